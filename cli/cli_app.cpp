@@ -1,0 +1,39 @@
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
+
+#include "cli/cli_app.h"
+#include "cli/cli_support.h"
+#include "cli/reading_command.h"
+
+namespace rizu::cli {
+
+int RunCli(int argc, const char* const* argv) {
+  CLI::App app{"Veyra Rizu Zidi Zorivuvav: past-life readings from the command line", "rizuzidi-cli"};
+  app.set_version_flag("--version", kVersionText);
+  app.require_subcommand(1);
+  int exitStatus = kExitOk;
+  AddReadingCommand(app, exitStatus);
+  AddZonesCommand(app);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "rizuzidi-cli: " << e.what() << "\nRun with --help for usage.\n";
+    return kExitUsage;
+  } catch (const UsageError& e) {
+    std::cerr << "rizuzidi-cli: " << e.what() << "\nRun with --help for usage.\n";
+    return kExitUsage;
+  } catch (const std::exception& e) {
+    std::cerr << "rizuzidi-cli: " << e.what() << "\n";
+    return 1;
+  }
+  return exitStatus;
+}
+
+}  // namespace rizu::cli

@@ -1,0 +1,41 @@
+#include "cli/cli_support.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace rizu::cli {
+
+int ParseIntInRange(std::string_view text, int low, int high, std::string_view what) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+    throw UsageError(std::string(what) + ": expected a whole number from " + std::to_string(low) + " to " +
+                     std::to_string(high) + ", got \"" + std::string(text) + "\"");
+  }
+  return value;
+}
+
+CivilDate ParseIsoDate(std::string_view text, std::string_view what) {
+  const auto bad = [&] {
+    return UsageError(std::string(what) + ": expected a date YYYY-MM-DD, got \"" + std::string(text) + "\"");
+  };
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') throw bad();
+  int y = 0, m = 0, d = 0;
+  try {
+    y = ParseIntInRange(text.substr(0, 4), 1, 9999, what);
+    m = ParseIntInRange(text.substr(5, 2), 1, 12, what);
+    d = ParseIntInRange(text.substr(8, 2), 1, 31, what);
+  } catch (const UsageError&) {
+    throw bad();
+  }
+  if (!IsValidDate(y, m, d)) throw bad();
+  return {y, m, d};
+}
+
+std::string FormatIsoDate(const CivilDate& d) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
+  return buf;
+}
+
+}  // namespace rizu::cli

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "entry/civil_date.h"
+
+namespace rizu::cli {
+
+// Exit statuses of the command-line tool.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitInvalidInput = 2;  // a validation rule failed
+inline constexpr int kExitUsage = 64;        // unknown option or malformed value
+
+inline constexpr const char* kVersionText = "Veyra Rizu Zidi Zorivuvav v1.20";
+
+// A malformed option value; reported with the usage hint and status 64.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Parses a whole decimal integer within [low, high]; UsageError otherwise.
+int ParseIntInRange(std::string_view text, int low, int high, std::string_view what);
+
+// Parses YYYY-MM-DD into a real calendar date; UsageError otherwise.
+CivilDate ParseIsoDate(std::string_view text, std::string_view what);
+
+// Formats a date as YYYY-MM-DD.
+std::string FormatIsoDate(const CivilDate& d);
+
+}  // namespace rizu::cli

@@ -1,0 +1,44 @@
+#include "cli/json_report.h"
+
+namespace rizu::cli {
+namespace {
+
+nlohmann::ordered_json RecordJson(const BirthRecord& r) {
+  return nlohmann::ordered_json{
+      {"Name", r.Name},
+      {"Month", r.Month},
+      {"Day", r.Day},
+      {"Year", r.Year},
+      {"Hour", r.Hour},
+      {"Minute", r.Minute},
+      {"ZoneHours", r.ZoneHours},
+      {"ZoneMinutes", r.ZoneMinutes},
+      {"ZoneHourText", r.ZoneHourText},
+      {"ZoneMinuteText", r.ZoneMinuteText},
+      {"LonDegrees", r.LonDegrees},
+      {"LonMinutes", r.LonMinutes},
+      {"LatDegrees", r.LatDegrees},
+      {"LatMinutes", r.LatMinutes},
+      {"EastSelected", r.EastSelected},
+      {"NorthSelected", r.NorthSelected},
+      {"DaylightSaving", r.DaylightSaving},
+      {"City", r.City},
+      {"State", r.State},
+      {"Country", r.Country},
+  };
+}
+
+}  // namespace
+
+nlohmann::ordered_json BuildJsonReport(const CalculateCommand& command, const std::vector<std::string>& failedSteps) {
+  nlohmann::ordered_json j;
+  j["BirthRecord"] = RecordJson(command.Record());
+  j["StageFailures"] = failedSteps;
+  return j;
+}
+
+std::string DumpJson(const nlohmann::ordered_json& j) {
+  return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace rizu::cli

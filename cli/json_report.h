@@ -1,0 +1,19 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "entry/calculate_command.h"
+
+namespace rizu::cli {
+
+// The whole result of one calculation as one JSON object, keyed by the
+// names the values carry in the program.
+nlohmann::ordered_json BuildJsonReport(const CalculateCommand& command, const std::vector<std::string>& failedSteps);
+
+// Serialises as UTF-8; invalid byte sequences from hostile input become
+// U+FFFD instead of aborting the output.
+std::string DumpJson(const nlohmann::ordered_json& j);
+
+}  // namespace rizu::cli

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "entry/birth_record.h"
+#include "entry/civil_date.h"
+#include "entry/entry_inputs.h"
+#include "entry/time_zone_table.h"
+#include "reading/reading_sink.h"
+
+namespace rizu {
+
+// The one path from filled-in entry inputs to a composed reading. Owns every
+// value that lives for the whole run: the birth record, the zone table and
+// the state of each calculation module. Each step is isolated: a step that
+// throws is abandoned, its name is recorded, and the next step runs, so a
+// field whose conversion fails keeps its value from the previous run.
+class CalculateCommand {
+ public:
+  explicit CalculateCommand(TodayClock today = SystemToday);
+
+  // Steps 2-27. Validation (step 1) is the caller's: the window shows its
+  // message, the command-line tool prints it. Returns the names of the steps
+  // that failed, in order.
+  std::vector<std::string> Run(const EntryInputs& in, ReadingSink& sink);
+
+  const BirthRecord& Record() const { return record_; }
+  const TimeZoneTable& Zones() const { return zones_; }
+
+ private:
+  template <class Step>
+  void RunStep(const char* name, Step&& step);
+
+  TodayClock today_;
+  TimeZoneTable zones_;
+  BirthRecord record_;
+  std::vector<std::string> failures_;
+};
+
+}  // namespace rizu

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing need, when any is
+# missing. Safe to run again: with everything present it changes nothing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libcli11-dev nlohmann-json3-dev
+  qt6-base-dev libgl-dev libxkbcommon-dev libvulkan-dev
+  libswe-dev swe-basic-data
+  libgeonames-dev
+  xvfb xauth fonts-dejavu-core
+  desktop-file-utils appstream
+)
+# Extra tools that the test command also uses (a word processor for the RTF
+# check is optional and not installed here).
+if [[ "${RIZU_BOOTSTRAP_EXTRA:-}" != "" ]]; then
+  read -r -a extra <<<"${RIZU_BOOTSTRAP_EXTRA}"
+  packages+=("${extra[@]}")
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+sudo_cmd=()
+if [[ "$(id -u)" != 0 ]]; then
+  sudo_cmd=(sudo)
+fi
+
+echo "bootstrap: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
