@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "app/message_box_service.h"
+#include "app/place_search_service.h"
+#include "app/print_service.h"
+#include "app/url_opener.h"
+
+namespace rizu {
+
+// The outside services the windows use. The program passes the real ones;
+// tests pass recorders so that no dialog, printer or browser is involved.
+struct AppServices {
+  MessageBoxService& messages;
+  PrintService& printing;
+  UrlOpener& urls;
+  PlaceSearchService& places;
+  // Ends the program; the desktop program passes ShutdownApplication.
+  std::function<void()> shutdown;
+};
+
+// The real services, owned for the whole run.
+class DefaultServices {
+ public:
+  DefaultServices();
+  AppServices Bundle();
+
+ private:
+  DialogMessageBoxService messages_;
+  DialogPrintService printing_;
+  DesktopUrlOpener urls_;
+  WebPlaceSearch places_;
+};
+
+}  // namespace rizu

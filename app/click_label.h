@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+namespace rizu {
+
+// A label that acts as a link: a click, or Enter or Space while it has the
+// keyboard focus, emits clicked().
+class ClickLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace rizu

@@ -1,0 +1,62 @@
+#include "app/link_menus.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "app/click_label.h"
+#include "app/web_links.h"
+
+namespace rizu {
+namespace {
+
+QAction* LinkAction(QMenu& menu, const char* caption, UrlOpener& urls, WebLink link) {
+  QAction* action = menu.addAction(QString::fromUtf8(caption));
+  QObject::connect(action, &QAction::triggered, [&urls, link] { OpenWebLink(urls, link); });
+  return action;
+}
+
+}  // namespace
+
+LinkMenuActions AddLinkMenus(QMenuBar& bar, UrlOpener& urls, const QString& donateCaption,
+                             std::function<void()> showAbout) {
+  LinkMenuActions a;
+  a.mnuHelp = bar.addMenu(QStringLiteral("&Help"));
+  a.mnuOnline = LinkAction(*a.mnuHelp, "&Online Help", urls, WebLink::HelpPage);
+  a.mnuVisit = LinkAction(*a.mnuHelp, "&Visit Us Online", urls, WebLink::HomePage);
+  a.mnuHelp->addSeparator();
+  a.mnuUpdate = LinkAction(*a.mnuHelp, "Check for Software &Update", urls, WebLink::DownloadPage);
+  a.mnuHelp->addSeparator();
+  a.mnuAbout = a.mnuHelp->addAction(QStringLiteral("&About Software"));
+  QObject::connect(a.mnuAbout, &QAction::triggered, std::move(showAbout));
+
+  a.mnuDonate = bar.addAction(donateCaption);
+  QObject::connect(a.mnuDonate, &QAction::triggered, [&urls] { OpenWebLink(urls, WebLink::DonatePage); });
+  a.mnuMakeMoney = bar.addAction(QStringLiteral("Make Money &Online"));
+  QObject::connect(a.mnuMakeMoney, &QAction::triggered, [&urls] { OpenWebLink(urls, WebLink::FullBrandPage); });
+  a.mnuMakeMoney->setVisible(false);
+  return a;
+}
+
+BrandFrame BuildBrandFrame(QWidget* parent, UrlOpener& urls, const QString& cobrandText) {
+  BrandFrame b;
+  b.frame = new QGroupBox(parent);
+  b.lblFullBrand = new ClickLabel(QString::fromUtf8(kFullBrandText), b.frame);
+  b.lblCobrand = new ClickLabel(cobrandText, b.frame);
+  auto* layout = new QVBoxLayout(b.frame);
+  layout->addWidget(b.lblFullBrand);
+  layout->addWidget(b.lblCobrand);
+  QObject::connect(b.lblFullBrand, &ClickLabel::clicked, [&urls] { OpenWebLink(urls, WebLink::FullBrandPage); });
+  QObject::connect(b.lblCobrand, &ClickLabel::clicked, [&urls] { OpenWebLink(urls, WebLink::CoBrandPage); });
+  return b;
+}
+
+ClickLabel* BuildForumLabel(QWidget* parent, UrlOpener& urls) {
+  auto* label = new ClickLabel(QStringLiteral("Click here to visit our online discussion forum."), parent);
+  QObject::connect(label, &ClickLabel::clicked, [&urls] { OpenWebLink(urls, WebLink::HomePage); });
+  return label;
+}
+
+}  // namespace rizu

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace rizu {
+
+class ClickLabel;
+class UrlOpener;
+
+// The Help menu and the menu-bar commands that both main windows carry.
+struct LinkMenuActions {
+  QMenu* mnuHelp = nullptr;
+  QAction* mnuOnline = nullptr;
+  QAction* mnuVisit = nullptr;
+  QAction* mnuUpdate = nullptr;
+  QAction* mnuAbout = nullptr;
+  QAction* mnuDonate = nullptr;
+  QAction* mnuMakeMoney = nullptr;  // hidden: its window opens without it
+};
+
+// Appends "&Help" and the "Donate" and "Make Money &Online" commands to a
+// menu bar and wires each to its page; "&About Software" runs `showAbout`.
+LinkMenuActions AddLinkMenus(QMenuBar& bar, UrlOpener& urls, const QString& donateCaption,
+                             std::function<void()> showAbout);
+
+// The promotional frame with its two labels, each opening its page.
+struct BrandFrame {
+  QGroupBox* frame = nullptr;
+  ClickLabel* lblFullBrand = nullptr;
+  ClickLabel* lblCobrand = nullptr;
+};
+BrandFrame BuildBrandFrame(QWidget* parent, UrlOpener& urls, const QString& cobrandText);
+
+// The one-line forum invitation, opening the forum.
+ClickLabel* BuildForumLabel(QWidget* parent, UrlOpener& urls);
+
+inline constexpr const char* kFullBrandText =
+    "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
+    "branded for your website. Click here for more details.";
+
+}  // namespace rizu

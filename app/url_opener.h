@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QUrl>
+
+namespace rizu {
+
+// Opens an address in the user's default browser. The result is never
+// examined: a page that does not open is not reported.
+class UrlOpener {
+ public:
+  virtual ~UrlOpener() = default;
+  virtual void Open(const QUrl& url) = 0;
+};
+
+// The desktop's own handler (QDesktopServices).
+class DesktopUrlOpener final : public UrlOpener {
+ public:
+  void Open(const QUrl& url) override;
+};
+
+}  // namespace rizu

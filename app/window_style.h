@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+
+class QWidget;
+
+namespace rizu {
+
+// Caption of every window of the program.
+inline constexpr const char* kWindowCaption = "Veyra Rizu Zidi Zorivuvav v1.20";
+
+// Verdana at a point size; where Verdana is missing, the closest sans-serif
+// (DejaVu Sans) at the same size.
+QFont VerdanaFont(double pointSize, bool bold = false);
+
+// The windows' own light colours with dark text, kept on a dark desktop
+// theme so that the reading's colours stay readable.
+QPalette LightWindowPalette();
+
+// Applies the caption, the light palette and the window icon.
+void StyleWindow(QWidget& window);
+
+}  // namespace rizu

@@ -1,0 +1,106 @@
+#include "display/frm_display.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/click_label.h"
+#include "app/frm_about.h"
+#include "app/window_style.h"
+#include "display/reading_box.h"
+
+namespace rizu {
+namespace {
+
+constexpr double kButtonPointSize = 8.25;
+constexpr int kReadingWidthChars = 90;   // the box's width in average characters
+constexpr int kReadingHeightLines = 28;  // and its height in lines
+
+QPushButton* Button(const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setFont(VerdanaFont(kButtonPointSize, true));
+  return button;
+}
+
+}  // namespace
+
+frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
+    : QMainWindow(nullptr), services_(std::move(services)), entryWindow_(entryWindow) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  StyleWindow(*this);
+
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  Label14 = BuildForumLabel(central, services_.urls);
+  RTB = new ReadingBox(central);
+  const QFontMetrics metrics(RTB->font());
+  RTB->setMinimumSize(metrics.averageCharWidth() * kReadingWidthChars / 2, metrics.lineSpacing() * 6);
+  resize(metrics.averageCharWidth() * kReadingWidthChars, metrics.lineSpacing() * kReadingHeightLines);
+  cmdPrint = Button("&Print", central);
+  cmdExit = Button("&Exit", central);
+  cmdBack = Button("&Back", central);
+  const BrandFrame brand = BuildBrandFrame(
+      central, services_.urls,
+      QStringLiteral("Co-brand this software for your website:  put your site's name and link in the program.  "
+                     "See the Help for details.  Click here for more information on co-branding."));
+  Frame5 = brand.frame;
+  lblCobrand = brand.lblCobrand;
+  lblFullBrand = brand.lblFullBrand;
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(cmdPrint);
+  buttons->addWidget(cmdExit);
+  buttons->addWidget(cmdBack);
+  buttons->addStretch(1);
+  auto* layout = new QVBoxLayout(central);
+  layout->addWidget(Label14);
+  layout->addWidget(RTB, 1);
+  layout->addLayout(buttons);
+  layout->addWidget(Frame5);
+
+  mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+  mnuBack = mnuFile->addAction(QStringLiteral("&Back"));
+  mnuSep1 = mnuFile->addSeparator();
+  mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+  links = AddLinkMenus(*menuBar(), services_.urls, QStringLiteral("&Donate"), [this] { mnuAbout_Click(); });
+
+  connect(cmdPrint, &QPushButton::clicked, this, &frmDisplay::cmdPrint_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &frmDisplay::cmdExit_Click);
+  connect(cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
+  connect(mnuBack, &QAction::triggered, this, &frmDisplay::mnuBack_Click);
+  connect(mnuExit, &QAction::triggered, this, &frmDisplay::mnuExit_Click);
+}
+
+void frmDisplay::cmdBack_Click() {
+  entryWindow_.show();
+  goingBack_ = true;
+  close();
+}
+
+void frmDisplay::mnuBack_Click() { cmdBack_Click(); }
+
+void frmDisplay::cmdExit_Click() { close(); }
+
+void frmDisplay::mnuExit_Click() { close(); }
+
+void frmDisplay::cmdPrint_Click() {
+  QPrinter printer(QPrinter::HighResolution);
+  const bool selection = RTB->textCursor().hasSelection();
+  if (!services_.printing.ChoosePrinter(printer, selection, this)) return;
+  RTB->print(&printer);
+}
+
+void frmDisplay::mnuAbout_Click() { frmAbout::ShowModal(services_.urls, this); }
+
+void frmDisplay::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (!goingBack_) services_.shutdown();
+}
+
+}  // namespace rizu

@@ -1,0 +1,348 @@
+#include "entry/frm_main.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/click_label.h"
+#include "app/frm_about.h"
+#include "app/web_links.h"
+#include "app/window_style.h"
+#include "display/frm_display.h"
+#include "display/reading_box.h"
+#include "display/text_edit_reading_sink.h"
+#include "entry/calculate_command.h"
+#include "entry/civil_date.h"
+#include "entry/location_lookup.h"
+#include "entry/time_zone_table.h"
+#include "entry/typed_character.h"
+
+namespace rizu {
+namespace {
+
+constexpr int kCoordinateBoxLength = 3;  // characters a degree or minute box holds
+constexpr int kCoordinateBoxWidthChars = 5;
+
+QLineEdit* TextBox(const char* accessibleName, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setAccessibleName(QString::fromUtf8(accessibleName));
+  return box;
+}
+
+QLineEdit* CoordinateBox(const char* accessibleName, QWidget* parent) {
+  QLineEdit* box = TextBox(accessibleName, parent);
+  box->setMaxLength(kCoordinateBoxLength);
+  box->setFixedWidth(box->fontMetrics().averageCharWidth() * kCoordinateBoxWidthChars +
+                     box->fontMetrics().height());
+  return box;
+}
+
+QComboBox* DropDownList(const char* accessibleName, QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setAccessibleName(QString::fromUtf8(accessibleName));
+  return list;
+}
+
+QLabel* Caption(const char* text, QWidget* parent) {
+  return new QLabel(QString::fromUtf8(text), parent);
+}
+
+// A pair of option buttons in a frame, `top` above `bottom`.
+QGroupBox* OptionPair(QRadioButton* top, QRadioButton* bottom, const char* accessibleName, QWidget* parent) {
+  auto* frame = new QGroupBox(parent);
+  frame->setAccessibleName(QString::fromUtf8(accessibleName));
+  auto* group = new QButtonGroup(frame);
+  group->addButton(top);
+  group->addButton(bottom);
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(4, 2, 4, 2);
+  layout->addWidget(top);
+  layout->addWidget(bottom);
+  return frame;
+}
+
+void AddNumberItems(QComboBox& list, int first, int last) {
+  for (int v = first; v <= last; ++v) list.addItem(QString::number(v));
+}
+
+ListChoice Choice(const QComboBox& list) { return {list.currentText().toStdString(), list.currentIndex()}; }
+
+OptionChoice Chosen(const std::array<QRadioButton*, 2>& pair) {
+  if (pair[0]->isChecked()) return OptionChoice::Member0;
+  if (pair[1]->isChecked()) return OptionChoice::Member1;
+  return OptionChoice::None;
+}
+
+}  // namespace
+
+frmMain::frmMain(AppServices services, CalculateCommand& command, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)), command_(command) {
+  StyleWindow(*this);
+  BuildControls();
+  BuildMenus();
+  Form_Load();
+}
+
+void frmMain::BuildControls() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+
+  Label1 = new QLabel(QStringLiteral("Do you believe in reincarnation? Have you always wondered about your past "
+                                     "life? You will get all your answers in Veyra Rizu Zidi Zorivuvav."),
+                      central);
+  Label1->setWordWrap(true);
+  Label1->setFont(VerdanaFont(9.75, true));
+
+  txtName = TextBox("Name", central);
+  cboDate = DropDownList("Birth day", central);
+  cboMonth = DropDownList("Birth month", central);
+  cboYear = DropDownList("Birth year", central);
+  cboHour = DropDownList("Birth hour", central);
+  cboMinute = DropDownList("Birth minute", central);
+  cboTimeZone = DropDownList("Time zone", central);
+  txtLatD = CoordinateBox("Latitude degrees", central);
+  txtLatM = CoordinateBox("Latitude minutes", central);
+  txtLonD = CoordinateBox("Longitude degrees", central);
+  txtLonM = CoordinateBox("Longitude minutes", central);
+  txtCity = TextBox("City", central);
+  txtState = TextBox("State", central);
+  txtCountry = TextBox("Country", central);
+
+  optLatSouth[1] = new QRadioButton(QStringLiteral("North"), central);
+  optLatSouth[0] = new QRadioButton(QStringLiteral("South"), central);
+  optLongEast[0] = new QRadioButton(QStringLiteral("East"), central);
+  optLongEast[1] = new QRadioButton(QStringLiteral("West"), central);
+  QGroupBox* latFrame = OptionPair(optLatSouth[1], optLatSouth[0], "Latitude direction", central);
+  QGroupBox* lonFrame = OptionPair(optLongEast[0], optLongEast[1], "Longitude direction", central);
+  optLatSouth[1]->setChecked(true);
+  optLongEast[0]->setChecked(true);
+
+  chkDST = new QCheckBox(QStringLiteral("Daylight Saving Time"), central);
+  Command1 = new QPushButton(QStringLiteral("Click here to find Latitude && Longitude"), central);
+  cmdCalculate = new QPushButton(QStringLiteral("&Get My Rizu Zidi Zorivuvav Reading"), central);
+  cmdCalculate->setFont(VerdanaFont(8.25, true));
+  Label8 = BuildForumLabel(central, services_.urls);
+  const BrandFrame brand = BuildBrandFrame(
+      central, services_.urls,
+      QStringLiteral("Co-brand this software for your website: put your site's name and link in the program. See "
+                     "the Help for details. Click here for more information on co-branding."));
+  fraFullBrand = brand.frame;
+  lblFullBrand = brand.lblFullBrand;
+  lblCobrand = brand.lblCobrand;
+
+  auto* grid = new QGridLayout;
+  int row = 0;
+  grid->addWidget(Caption("Name:", central), row, 0);
+  grid->addWidget(txtName, row, 1, 1, 4);
+  ++row;
+  grid->addWidget(Caption("Birthday:", central), row, 0);
+  grid->addWidget(cboDate, row, 1);
+  grid->addWidget(cboMonth, row, 2);
+  grid->addWidget(cboYear, row, 3);
+  ++row;
+  grid->addWidget(Caption("Time Of Birth:", central), row, 0);
+  grid->addWidget(cboHour, row, 1);
+  grid->addWidget(cboMinute, row, 2);
+  grid->addWidget(Caption("HH/MM/SS", central), row, 3);
+  ++row;
+  grid->addWidget(Caption("Time Zone:", central), row, 0);
+  grid->addWidget(cboTimeZone, row, 1, 1, 4);
+  ++row;
+  grid->addWidget(Caption("Latitude:", central), row, 0);
+  grid->addWidget(txtLatD, row, 1);
+  grid->addWidget(txtLatM, row, 2);
+  grid->addWidget(Caption("DEG/MIN", central), row, 3);
+  grid->addWidget(latFrame, row, 4);
+  ++row;
+  grid->addWidget(Caption("Longitude:", central), row, 0);
+  grid->addWidget(txtLonD, row, 1);
+  grid->addWidget(txtLonM, row, 2);
+  grid->addWidget(Caption("DEG/MIN", central), row, 3);
+  grid->addWidget(lonFrame, row, 4);
+  ++row;
+  grid->addWidget(chkDST, row, 1, 1, 4);
+  ++row;
+  grid->addWidget(Caption("City:", central), row, 0);
+  grid->addWidget(txtCity, row, 1, 1, 4);
+  ++row;
+  grid->addWidget(Caption("State:", central), row, 0);
+  grid->addWidget(txtState, row, 1, 1, 4);
+  ++row;
+  grid->addWidget(Caption("Country:", central), row, 0);
+  grid->addWidget(txtCountry, row, 1, 1, 4);
+  ++row;
+  grid->addWidget(Command1, row, 1, 1, 4);
+  grid->setColumnStretch(4, 1);
+
+  auto* layout = new QVBoxLayout(central);
+  layout->addWidget(Label1);
+  layout->addLayout(grid);
+  layout->addWidget(cmdCalculate);
+  layout->addWidget(Label8);
+  layout->addWidget(fraFullBrand);
+
+  const std::array<QWidget*, 23> tabOrder{txtName,      cboDate,        cboMonth,       cboYear,  cboHour,
+                                          cboMinute,    cboTimeZone,    txtLatD,        txtLatM,  txtLonD,
+                                          txtLonM,      txtCity,        txtState,       txtCountry,
+                                          optLatSouth[1], optLatSouth[0], optLongEast[0], optLongEast[1],
+                                          chkDST,       Command1,       cmdCalculate,   Label8,   lblFullBrand};
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  setTabOrder(lblFullBrand, lblCobrand);
+
+  for (QLineEdit* box : {txtName, txtCity, txtState, txtCountry, txtLatD, txtLatM, txtLonD, txtLonM}) {
+    box->installEventFilter(this);
+  }
+  connect(cmdCalculate, &QPushButton::clicked, this, &frmMain::cmdCalculate_Click);
+  connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
+}
+
+void frmMain::BuildMenus() {
+  mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+  mnuCalculate = mnuFile->addAction(QStringLiteral("&Get My Rizu Zidi Zorivuvav Reading"));
+  mnuFileSep = mnuFile->addSeparator();
+  mnuExit = mnuFile->addAction(QStringLiteral("&Exit"));
+  links = AddLinkMenus(*menuBar(), services_.urls, QStringLiteral("Donate"), [this] { mnuAbout_Click(); });
+  connect(mnuCalculate, &QAction::triggered, this, &frmMain::mnuCalculate_Click);
+  connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+}
+
+void frmMain::Form_Load() {
+  AddNumberItems(*cboDate, 1, 31);
+  for (int m = 1; m <= 12; ++m) cboMonth->addItem(QString::fromUtf8(MonthName(m)));
+  AddNumberItems(*cboYear, kFirstYear, kLastYear);
+  AddNumberItems(*cboHour, 0, 23);
+  AddNumberItems(*cboMinute, 0, 59);
+  TimeZoneTable zones;
+  LoadTimeZoneTable(zones);
+  for (int slot = 0; slot < kZoneRowsUsed; ++slot) {
+    cboTimeZone->addItem(QString::fromStdString(zones.ZoneRowText[static_cast<std::size_t>(slot)]));
+  }
+  for (QComboBox* list : {cboDate, cboMonth, cboYear, cboHour, cboMinute, cboTimeZone}) list->setCurrentIndex(0);
+}
+
+EntryInputs frmMain::ReadInputs() const {
+  EntryInputs in;
+  in.txtName = txtName->text().toStdString();
+  in.cboDate = Choice(*cboDate);
+  in.cboMonth = Choice(*cboMonth);
+  in.cboYear = Choice(*cboYear);
+  in.cboHour = Choice(*cboHour);
+  in.cboMinute = Choice(*cboMinute);
+  in.cboTimeZone = Choice(*cboTimeZone);
+  in.txtLatD = txtLatD->text().toStdString();
+  in.txtLatM = txtLatM->text().toStdString();
+  in.txtLonD = txtLonD->text().toStdString();
+  in.txtLonM = txtLonM->text().toStdString();
+  in.txtCity = txtCity->text().toStdString();
+  in.txtState = txtState->text().toStdString();
+  in.txtCountry = txtCountry->text().toStdString();
+  in.optLatSouth = Chosen(optLatSouth);
+  in.optLongEast = Chosen(optLongEast);
+  switch (chkDST->checkState()) {
+    case Qt::Unchecked: in.chkDST = CheckState::Unticked; break;
+    case Qt::Checked: in.chkDST = CheckState::Ticked; break;
+    case Qt::PartiallyChecked: in.chkDST = CheckState::Greyed; break;
+  }
+  return in;
+}
+
+QWidget* frmMain::Control(EntryControl control) const {
+  switch (control) {
+    case EntryControl::txtName: return txtName;
+    case EntryControl::txtLatD: return txtLatD;
+    case EntryControl::txtLatM: return txtLatM;
+    case EntryControl::txtLonD: return txtLonD;
+    case EntryControl::txtLonM: return txtLonM;
+    case EntryControl::txtCity: return txtCity;
+    case EntryControl::txtState: return txtState;
+    case EntryControl::txtCountry: return txtCountry;
+    case EntryControl::None: break;
+  }
+  return nullptr;
+}
+
+void frmMain::ShowFailure(const ValidationFailure& failure) {
+  services_.messages.Show(this, QString::fromStdString(failure.message), failure.icon);
+  if (QWidget* target = Control(failure.followUp.focus)) target->setFocus(Qt::OtherFocusReason);
+  if (failure.followUp.chooseSouth) optLatSouth[0]->setChecked(true);
+  if (failure.followUp.chooseEast) optLongEast[0]->setChecked(true);
+}
+
+bool frmMain::ValidateInput() {
+  const std::optional<ValidationFailure> failure = FirstFailedRule(ReadInputs());
+  if (!failure) return true;
+  ShowFailure(*failure);
+  return false;
+}
+
+void frmMain::cmdCalculate_Click() {
+  if (!ValidateInput()) return;
+  const EntryInputs inputs = ReadInputs();
+  display_ = new frmDisplay(services_, *this);
+  {
+    TextEditReadingSink sink(*display_->RTB);
+    command_.Run(inputs, sink);
+  }
+  display_->show();
+  hide();
+}
+
+frmDisplay* frmMain::ReadingWindow() const { return display_.data(); }
+
+void frmMain::mnuCalculate_Click() { cmdCalculate_Click(); }
+
+void frmMain::Command1_Click() {
+  const EntryInputs inputs = ReadInputs();
+  if (const std::optional<ValidationFailure> missing = FirstMissingPlaceField(inputs)) {
+    ShowFailure(*missing);
+    return;
+  }
+  services_.places.Search(QString::fromStdString(LocationSearchPhrase(inputs)), SiteAddress());
+}
+
+void frmMain::mnuExit_Click() { close(); }
+
+void frmMain::mnuAbout_Click() { frmAbout::ShowModal(services_.urls, this); }
+
+bool frmMain::KeyPress(QLineEdit& box, KeyFilter filter, const QKeyEvent& event) {
+  const std::vector<int> codes = TypedCharacterCodes(event);
+  for (int code : codes) {
+    if (CharacterPasses(filter, code)) continue;
+    services_.messages.Show(this, QString::fromUtf8(RefusalMessage(filter)), MessageIcon::Critical);
+    if (RefocusAfterRefusal(filter)) box.setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  return false;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto& key = static_cast<QKeyEvent&>(*event);
+    if (watched == txtName || watched == txtCity || watched == txtState || watched == txtCountry) {
+      return KeyPress(static_cast<QLineEdit&>(*watched), KeyFilter::Letters, key);
+    }
+    if (watched == txtLatD || watched == txtLatM || watched == txtLonD || watched == txtLonM) {
+      return KeyPress(static_cast<QLineEdit&>(*watched), KeyFilter::Digits, key);
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  event->accept();
+  services_.shutdown();
+}
+
+}  // namespace rizu
