@@ -1,0 +1,64 @@
+#include "fake_services.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QWidget>
+#include <string>
+
+#include "entry/calculate_command.h"
+#include "reading/reading_sink.h"
+
+namespace rizu::testing {
+
+void RecordingMessages::Show(QWidget* parent, const QString& text, MessageIcon icon) {
+  (void)parent;
+  shown.push_back({text, icon});
+  if (takeFocusTo) takeFocusTo->setFocus(Qt::OtherFocusReason);
+}
+
+bool PdfPrintService::ChoosePrinter(QPrinter& printer, bool selectionAvailable, QWidget* parent) {
+  (void)parent;
+  selectionOffered.push_back(selectionAvailable);
+  if (!accept) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdfPath);
+  printer.setPrintRange(selectionAvailable && keepOfferedRange ? QPrinter::Selection : QPrinter::AllPages);
+  return true;
+}
+
+QString PdfText(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral(RIZU_PDFTOTEXT), {path, QStringLiteral("-")});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+namespace {
+
+class PlainTextSink final : public ReadingSink {
+ public:
+  void SetUnderline(bool) override {}
+  void AppendText(bool, TextColor, std::string_view text) override { all.append(text); }
+  std::string all;
+};
+
+}  // namespace
+
+QString ReadingPlainText(const EntryInputs& inputs) {
+  CalculateCommand command([] { return CivilDate{2026, 1, 1}; });
+  PlainTextSink sink;
+  command.Run(inputs, sink);
+  QString text = QString::fromStdString(sink.all);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+void ProcessDeferredDeletes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace rizu::testing

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <utility>
+#include <vector>
+
+#include "app/app_services.h"
+#include "entry/entry_inputs.h"
+
+namespace rizu::testing {
+
+struct ShownMessage {
+  QString text;
+  MessageIcon icon = MessageIcon::Critical;
+};
+
+// Records messages instead of showing them. Can move the keyboard focus
+// while "shown", as a real modal box does when it takes the focus.
+class RecordingMessages final : public MessageBoxService {
+ public:
+  void Show(QWidget* parent, const QString& text, MessageIcon icon) override;
+  std::vector<ShownMessage> shown;
+  QPointer<QWidget> takeFocusTo;
+};
+
+class RecordingUrls final : public UrlOpener {
+ public:
+  void Open(const QUrl& url) override { opened.append(url); }
+  QList<QUrl> opened;
+};
+
+// Prints to a PDF file as if the user had chosen "Print to PDF" and kept
+// the range the dialog offered (or switched it to everything).
+class PdfPrintService final : public PrintService {
+ public:
+  bool ChoosePrinter(QPrinter& printer, bool selectionAvailable, QWidget* parent) override;
+  QString pdfPath;
+  bool accept = true;
+  bool keepOfferedRange = true;
+  std::vector<bool> selectionOffered;
+};
+
+class RecordingPlaces final : public PlaceSearchService {
+ public:
+  void Search(const QString& phrase, const QString& siteAddress) override {
+    searches.emplace_back(phrase, siteAddress);
+  }
+  std::vector<std::pair<QString, QString>> searches;
+};
+
+struct FakeServices {
+  RecordingMessages messages;
+  PdfPrintService printing;
+  RecordingUrls urls;
+  RecordingPlaces places;
+  int shutdowns = 0;
+  AppServices Bundle() {
+    return {messages, printing, urls, places, [this] { ++shutdowns; }};
+  }
+};
+
+// The text of a PDF file, by pdftotext; empty when it cannot be read.
+QString PdfText(const QString& path);
+
+// The plain text a fresh calculate command writes for the inputs, with
+// each line break as one "\n", as a text box shows it.
+QString ReadingPlainText(const EntryInputs& inputs);
+
+// Runs the deferred deletions of closed windows.
+void ProcessDeferredDeletes();
+
+}  // namespace rizu::testing
