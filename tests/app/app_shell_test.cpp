@@ -1,0 +1,247 @@
+// The application shell: start-up with its single-instance rule, shutdown,
+// the web links, the place search, the print dialog set-up and the About box.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardPaths>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+#include "app/click_label.h"
+#include "app/desktop_program.h"
+#include "app/frm_about.h"
+#include "app/place_search_service.h"
+#include "app/print_service.h"
+#include "app/shutdown.h"
+#include "app/single_instance.h"
+#include "app/web_links.h"
+#include "display/frm_display.h"
+#include "entry/frm_main.h"
+#include "fake_services.h"
+
+using namespace rizu;
+using rizu::testing::FakeServices;
+using rizu::testing::ProcessDeferredDeletes;
+
+namespace {
+
+constexpr const char* kHoldLockArgument = "--hold-lock";
+
+// Another process of the program holding the lock until it is killed.
+class LockHolder {
+ public:
+  explicit LockHolder(const QString& lockPath) {
+    process_.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kHoldLockArgument), lockPath});
+  }
+  ~LockHolder() { Crash(); }
+  bool WaitUntilLocked() {
+    return process_.waitForReadyRead(10000) && process_.readAllStandardOutput().startsWith("locked");
+  }
+  // Ends the holder the way a crash does: no clean-up runs.
+  void Crash() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished(10000);
+  }
+
+ private:
+  QProcess process_;
+};
+
+}  // namespace
+
+class AppShellTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  QString LockPath(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+ private slots:
+  void secondInstanceRefusedThenStaleLockRecovered() {
+    const QString path = LockPath("crash.lock");
+    LockHolder holder(path);
+    QVERIFY(holder.WaitUntilLocked());
+
+    FakeServices services;
+    SingleInstance second(path);
+    QVERIFY(!ApplySingleInstanceRule(second, services.messages));
+    QCOMPARE(services.messages.shown.size(), std::size_t{1});
+    QCOMPARE(services.messages.shown[0].text, QStringLiteral("Application is already running"));
+    QCOMPARE(services.messages.shown[0].icon, MessageIcon::Information);
+
+    holder.Crash();
+    QVERIFY(QFile::exists(path));  // the crashed instance left its lock behind
+    SingleInstance next(path);
+    QVERIFY(ApplySingleInstanceRule(next, services.messages));
+    QCOMPARE(services.messages.shown.size(), std::size_t{1});  // no new message
+  }
+
+  void secondProgramInTheSameSessionShowsNoWindow() {
+    const QString path = LockPath("program.lock");
+    FakeServices firstServices;
+    DesktopProgram first(firstServices.Bundle(), path);
+    QVERIFY(first.StartApplication());
+    QVERIFY(first.EntryWindow() && first.EntryWindow()->isVisible());
+    QVERIFY(firstServices.messages.shown.empty());
+
+    FakeServices secondServices;
+    DesktopProgram second(secondServices.Bundle(), path);
+    QVERIFY(!second.StartApplication());
+    QVERIFY(!second.EntryWindow());
+    QCOMPARE(secondServices.messages.shown.size(), std::size_t{1});
+    QCOMPARE(secondServices.messages.shown[0].text, QStringLiteral("Application is already running"));
+    QVERIFY(first.EntryWindow()->isVisible());  // the first one is untouched
+  }
+
+  void defaultLockLivesInTheRuntimeDirectory() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QVERIFY(!runtime.isEmpty());
+    QCOMPARE(QFileInfo(DefaultLockPath()).absolutePath(), QFileInfo(runtime).absoluteFilePath());
+  }
+
+  void shutdownUnloadsEveryWindow() {
+    FakeServices services;
+    int shutdowns = 0;
+    AppServices bundle = services.Bundle();
+    bundle.shutdown = [&shutdowns] {
+      ++shutdowns;
+      ShutdownApplication();
+    };
+    CalculateCommand command([] { return CivilDate{2026, 1, 1}; });
+    QPointer<frmMain> entry = new frmMain(bundle, command);
+    entry->setAttribute(Qt::WA_DeleteOnClose);
+    entry->show();
+    entry->txtName->setText(QStringLiteral("Ann"));
+    for (QLineEdit* box : {entry->txtLatD, entry->txtLatM, entry->txtLonD, entry->txtLonM}) box->setText("1");
+    for (QLineEdit* box : {entry->txtCity, entry->txtState, entry->txtCountry}) box->setText("X");
+    entry->cmdCalculate->click();
+    QPointer<frmDisplay> display = entry->ReadingWindow();
+    QVERIFY(display && display->isVisible() && !entry->isVisible());
+
+    ShutdownApplication();
+    ProcessDeferredDeletes();
+    QVERIFY(!entry);  // the hidden entry window too
+    QVERIFY(!display);
+    QCOMPARE(shutdowns, 2);  // each window's close handling asked, and was passed over
+  }
+
+  void webLinksShareOneHttpsDomain() {
+    const QList<WebLink> links{WebLink::HelpPage,   WebLink::HomePage,      WebLink::DownloadPage,
+                               WebLink::DonatePage, WebLink::FullBrandPage, WebLink::CoBrandPage};
+    QSet<QUrl> distinct;
+    for (WebLink link : links) {
+      const QUrl url = WebLinkAddress(link);
+      QVERIFY2(url.isValid() && url.scheme() == "https", qPrintable(url.toString()));
+      QCOMPARE(url.host(), QUrl(SiteAddress()).host());
+      distinct.insert(url);
+    }
+    QCOMPARE(distinct.size(), links.size());
+    FakeServices services;
+    OpenWebLink(services.urls, WebLink::DonatePage);
+    QCOMPARE(services.urls.opened, QList<QUrl>{WebLinkAddress(WebLink::DonatePage)});
+  }
+
+  void webSearchEncodesHostilePhrases_data() {
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("plain") << "Paris Ile France Latitude Longitude";
+    QTest::newRow("ampersand") << "Rock & Roll AL USA Latitude Longitude";
+    QTest::newRow("hash") << "Apt #4 X Y Latitude Longitude";
+    QTest::newRow("question mark") << "Why? X Y Latitude Longitude";
+    QTest::newRow("plus and equals") << "A+B=C X Y Latitude Longitude";
+    QTest::newRow("percent") << "100% X Y Latitude Longitude";
+    QTest::newRow("non-ASCII") << QStringLiteral("Z\u00fcrich S\u00e3o Paulo \u5317\u4eac Latitude Longitude");
+    QTest::newRow("leading blanks") << "   X Y Latitude Longitude";
+  }
+
+  void webSearchEncodesHostilePhrases() {
+    QFETCH(QString, phrase);
+    FakeServices services;
+    WebPlaceSearch search(services.urls);
+    search.Search(phrase, SiteAddress());
+    QCOMPARE(services.urls.opened.size(), 1);
+    const QUrl url = services.urls.opened[0];
+    QCOMPARE(url.scheme(), QStringLiteral("https"));
+    const QByteArray encodedQuery = url.query(QUrl::FullyEncoded).toLatin1();
+    QVERIFY2(encodedQuery.startsWith("q="), encodedQuery.constData());
+    const QByteArray value = encodedQuery.mid(2);
+    for (char unsafe : {'&', '#', '?', '+', ' ', '='}) {
+      QVERIFY2(!value.contains(unsafe), encodedQuery.constData());
+    }
+    QCOMPARE(QUrl::fromPercentEncoding(value), phrase);
+    QVERIFY(url.fragment().isEmpty());
+  }
+
+  void printDialogOffersTheSelection_data() {
+    QTest::addColumn<bool>("selection");
+    QTest::newRow("with a selection") << true;
+    QTest::newRow("without") << false;
+  }
+
+  void printDialogOffersTheSelection() {
+    QFETCH(bool, selection);
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    ConfigurePrintDialog(dialog, selection);
+    QCOMPARE(dialog.testOption(QAbstractPrintDialog::PrintSelection), selection);
+    QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    QCOMPARE(dialog.printRange(), selection ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
+  }
+
+  void aboutBoxContentsAndLinks() {
+    FakeServices services;
+    QWidget owner;
+    owner.show();
+    QPointer<frmAbout> about = frmAbout::ShowModal(services.urls, &owner);
+    QCOMPARE(about->windowTitle(), QStringLiteral("Veyra Rizu Zidi Zorivuvav v1.20"));
+    QCOMPARE(about->Label2->text(), QStringLiteral("Veyra Rizu Zidi Zorivuvav v1.20"));
+    QVERIFY(about->Label1->text().startsWith(
+        "Veyra Rizu Zidi Zorivuvav gives you an idea about the problems you may have faced in your past life and "
+        "the lessons you may have failed to learn."));
+    QCOMPARE(about->Label3->text(), QStringLiteral("Home Business Opportunity. Start your own Internet business "
+                                                   "and make money online. Get this software fully branded for "
+                                                   "your website."));
+    QCOMPARE(about->lblCoBrand->text(), QStringLiteral("Click here for more details."));
+    QCOMPARE(about->cmdOK->text(), QStringLiteral("OK"));
+    QVERIFY(!about->picIcon->pixmap().isNull());
+    QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+
+    QTest::mouseClick(about->lblHomePage, Qt::LeftButton);
+    QTest::mouseClick(about->lblCoBrand, Qt::LeftButton);
+    QCOMPARE(services.urls.opened,
+             (QList<QUrl>{WebLinkAddress(WebLink::HomePage), WebLinkAddress(WebLink::CoBrandPage)}));
+    about->cmdOK->click();
+    ProcessDeferredDeletes();
+    QVERIFY(!about);
+  }
+};
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], kHoldLockArgument) == 0) {
+    QCoreApplication app(argc, argv);
+    SingleInstance instance(QString::fromLocal8Bit(argv[2]));
+    if (!instance.TryAcquire()) return 2;
+    std::puts("locked");
+    std::fflush(stdout);
+    for (;;) pause();
+  }
+  QApplication app(argc, argv);
+  AppShellTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "app_shell_test.moc"

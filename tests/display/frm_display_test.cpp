@@ -1,0 +1,388 @@
+// The reading window: the reading box and its sink, printing, Back and
+// Exit, the menus and links, the About box, and the clipboard left alone.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFragment>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/click_label.h"
+#include "app/frm_about.h"
+#include "app/web_links.h"
+#include "display/frm_display.h"
+#include "display/reading_box.h"
+#include "display/text_edit_reading_sink.h"
+#include "fake_services.h"
+
+using namespace rizu;
+using rizu::testing::FakeServices;
+using rizu::testing::PdfText;
+using rizu::testing::ProcessDeferredDeletes;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Saturn Past Life");
+const QString kBody = QStringLiteral("You carried a heavy burden of duty in an earlier life.");
+const QString kSecondTitle = QStringLiteral("Pluto Past Life");
+const QString kSecondBody = QStringLiteral("Power and its loss marked your earlier path.");
+
+// Writes a two-planet reading the way the composition does.
+void WriteSampleReading(ReadingSink& sink) {
+  for (const auto& [title, body] : {std::pair{kTitle, kBody}, std::pair{kSecondTitle, kSecondBody}}) {
+    sink.AppendText(true, kDarkRed, "");
+    sink.SetUnderline(true);
+    sink.AppendText(true, kDarkRed, (title + QStringLiteral("\r\n\r\n")).toStdString());
+    sink.SetUnderline(false);
+    sink.AppendText(true, kBlack, "Features In Present Life : ");
+    sink.AppendText(false, kBlack, (body + QStringLiteral("\r\n\r\n\r\n")).toStdString());
+  }
+}
+
+QString Collapse(QString text) { return text.simplified(); }
+
+// Sends a key press and release to a widget as the keyboard does.
+void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers, const QString& text = QString()) {
+  QKeyEvent override(QEvent::ShortcutOverride, key, modifiers, text);
+  QApplication::sendEvent(w, &override);
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(w, &release);
+}
+
+class ProbeBox : public ReadingBox {
+ public:
+  using ReadingBox::createMimeDataFromSelection;
+};
+
+}  // namespace
+
+class FrmDisplayTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<FakeServices> services_;
+  std::unique_ptr<QWidget> entry_;
+  QPointer<frmDisplay> window_;
+  QTemporaryDir dir_;
+
+  frmDisplay& W() { return *window_; }
+
+  void ShowWithReading() {
+    TextEditReadingSink sink(*W().RTB);
+    WriteSampleReading(sink);
+    W().show();
+    QApplication::setActiveWindow(window_);
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+  }
+
+  void SelectSecondTitle() {
+    QTextCursor c = W().RTB->document()->find(kSecondTitle);
+    QVERIFY(!c.isNull());
+    W().RTB->setTextCursor(c);
+  }
+
+ private slots:
+  void init() {
+    services_ = std::make_unique<FakeServices>();
+    services_->printing.pdfPath = dir_.filePath(QStringLiteral("reading.pdf"));
+    QFile::remove(services_->printing.pdfPath);
+    entry_ = std::make_unique<QWidget>();
+    window_ = new frmDisplay(services_->Bundle(), *entry_);
+  }
+
+  void cleanup() {
+    delete window_.data();
+    ProcessDeferredDeletes();
+    entry_.reset();
+    services_.reset();
+  }
+
+  void sinkWritesParagraphsAndFormatting() {
+    ReadingBox box;
+    TextEditReadingSink sink(box);
+    WriteSampleReading(sink);
+    sink.AppendText(false, kBlack, "lone LF\nlone CR\rend");
+
+    const QString expected = kTitle + "\n\nFeatures In Present Life : " + kBody + "\n\n\n" + kSecondTitle +
+                             "\n\nFeatures In Present Life : " + kSecondBody + "\n\n\nlone LF\nlone CR\nend";
+    QCOMPARE(box.toPlainText(), expected);  // CR LF is one paragraph break, never two
+
+    struct Run {
+      QString text;
+      bool bold;
+      bool underline;
+      QColor color;
+    };
+    std::vector<Run> runs;
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        const QTextCharFormat fmt = f.charFormat();
+        runs.push_back({f.text(), fmt.fontWeight() == QFont::Bold, fmt.fontUnderline(), fmt.foreground().color()});
+        // The box's own face and size are never overridden.
+        QVERIFY2(!fmt.hasProperty(QTextFormat::FontFamilies) && !fmt.hasProperty(QTextFormat::FontPointSize),
+                 qPrintable(f.text()));
+      }
+    }
+    QVERIFY(runs.size() >= 3);
+    QCOMPARE(runs[0].text, kTitle);
+    QVERIFY(runs[0].bold && runs[0].underline);
+    QCOMPARE(runs[0].color, QColor(128, 0, 0));
+    QCOMPARE(runs[1].text, QStringLiteral("Features In Present Life : "));
+    QVERIFY(runs[1].bold && !runs[1].underline);
+    QCOMPARE(runs[1].color, QColor(0, 0, 0));
+    QCOMPARE(runs[2].text, kBody);
+    QVERIFY(!runs[2].bold && !runs[2].underline);
+  }
+
+  void readingBoxFontAndColours() {
+    const QFont font = W().RTB->document()->defaultFont();
+    QVERIFY2(font.families().startsWith(QStringLiteral("Verdana")), qPrintable(font.families().join(',')));
+    QVERIFY(font.families().contains(QStringLiteral("DejaVu Sans")));
+    QCOMPARE(font.pointSizeF(), 9.75);
+    QVERIFY(!font.bold());
+    QVERIFY(W().RTB->isReadOnly());
+    QVERIFY(W().RTB->toPlainText().isEmpty());  // each window starts empty
+    QVERIFY(!W().RTB->accessibleName().isEmpty());
+  }
+
+  void readableOnADarkTheme() {
+    const QPalette saved = QApplication::palette();
+    QPalette dark(QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(dark);
+    QWidget entry;
+    frmDisplay display(services_->Bundle(), entry);
+    const QColor base = display.RTB->palette().color(QPalette::Active, QPalette::Base);
+    const QColor text = display.RTB->palette().color(QPalette::Active, QPalette::Text);
+    QApplication::setPalette(saved);
+    QVERIFY2(base.lightness() > 200, qPrintable(base.name()));  // light behind DarkRed and black
+    QVERIFY2(text.lightness() < 60, qPrintable(text.name()));
+    const QColor windowText = display.cmdPrint->palette().color(QPalette::Active, QPalette::ButtonText);
+    QVERIFY2(windowText.lightness() < 60, qPrintable(windowText.name()));
+  }
+
+  void controlsMenusAndLayout() {
+    ShowWithReading();
+    QCOMPARE(W().windowTitle(), QStringLiteral("Veyra Rizu Zidi Zorivuvav v1.20"));
+    QCOMPARE(W().cmdPrint->text(), QStringLiteral("&Print"));
+    QCOMPARE(W().cmdExit->text(), QStringLiteral("&Exit"));
+    QCOMPARE(W().cmdBack->text(), QStringLiteral("&Back"));
+    for (QPushButton* b : {W().cmdPrint, W().cmdExit, W().cmdBack}) {
+      QVERIFY(b->font().bold());
+      QCOMPARE(b->font().pointSizeF(), 8.25);
+    }
+    // Forum label on top, the box below it, then the buttons left to right.
+    QVERIFY(W().Label14->geometry().bottom() <= W().RTB->geometry().top());
+    QVERIFY(W().RTB->geometry().bottom() <= W().cmdPrint->geometry().top());
+    QVERIFY(W().cmdPrint->x() < W().cmdExit->x() && W().cmdExit->x() < W().cmdBack->x());
+    QCOMPARE(W().lblFullBrand->parentWidget(), W().Frame5);
+    QCOMPARE(W().lblCobrand->parentWidget(), W().Frame5);
+
+    QStringList bar;
+    for (QAction* a : W().menuBar()->actions()) {
+      if (a->isVisible()) bar << a->text();
+    }
+    QCOMPARE(bar, (QStringList{"&File", "&Help", "&Donate"}));
+    QVERIFY(!W().links.mnuMakeMoney->isVisible());
+    QCOMPARE(W().links.mnuMakeMoney->text(), QStringLiteral("Make Money &Online"));
+    QStringList file;
+    for (QAction* a : W().mnuFile->actions()) file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(file, (QStringList{"&Back", "-", "E&xit"}));
+    QStringList help;
+    for (QAction* a : W().links.mnuHelp->actions()) help << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
+                                "&About Software"}));
+  }
+
+  void clipboardIsLeftAlone() {
+    ShowWithReading();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("copied elsewhere"));
+    W().RTB->selectAll();
+    W().RTB->setFocus();
+
+    PressKey(W().RTB, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+    PressKey(W().RTB, Qt::Key_Insert, Qt::ControlModifier);
+    PressKey(W().RTB, Qt::Key_X, Qt::ControlModifier, QString(QChar(24)));
+    PressKey(W().RTB, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::mouseClick(W().RTB->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(W().RTB->viewport(), QPoint(40, 20));
+    QTest::mousePress(W().RTB->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(W().RTB->viewport(), QPoint(120, 40));
+    QTest::mouseRelease(W().RTB->viewport(), Qt::LeftButton, {}, QPoint(120, 40));
+
+    QCOMPARE(clipboard->text(), QStringLiteral("copied elsewhere"));
+    QVERIFY(W().RTB->toPlainText().startsWith(kTitle));  // nothing was cut
+
+    // A new calculation writing into a box changes it; the clipboard stays.
+    TextEditReadingSink sink(*W().RTB);
+    sink.AppendText(false, kBlack, "more");
+    QCOMPARE(clipboard->text(), QStringLiteral("copied elsewhere"));
+  }
+
+  void noCopyCutOrDragOffered() {
+    ShowWithReading();
+    W().RTB->selectAll();
+    std::unique_ptr<QMenu> menu(W().RTB->CreateContextMenu(QPoint(5, 5)));
+    QStringList names;
+    for (QAction* a : menu->actions()) {
+      if (!a->isSeparator()) names << a->objectName();
+    }
+    QVERIFY2(!names.contains(QStringLiteral("edit-copy")), qPrintable(names.join(',')));
+    QVERIFY2(!names.contains(QStringLiteral("edit-cut")), qPrintable(names.join(',')));
+    QVERIFY2(!names.contains(QStringLiteral("link-copy")), qPrintable(names.join(',')));
+    QVERIFY2(names.contains(QStringLiteral("select-all")), qPrintable(names.join(',')));
+
+    ProbeBox probe;
+    TextEditReadingSink sink(probe);
+    WriteSampleReading(sink);
+    probe.selectAll();
+    std::unique_ptr<QMimeData> data(probe.createMimeDataFromSelection());
+    QVERIFY(data);
+    QVERIFY(data->formats().isEmpty());  // a drag would carry nothing
+  }
+
+  void print_data() {
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<bool>("keepSelection");
+    QTest::addColumn<bool>("expectFirstTitle");
+    QTest::newRow("no selection prints everything") << false << true << true;
+    QTest::newRow("selection prints only the selection") << true << true << false;
+    QTest::newRow("user switches to everything") << true << false << true;
+  }
+
+  void print() {
+    QFETCH(bool, select);
+    QFETCH(bool, keepSelection);
+    QFETCH(bool, expectFirstTitle);
+    ShowWithReading();
+    if (select) SelectSecondTitle();
+    services_->printing.keepOfferedRange = keepSelection;
+
+    W().cmdPrint->click();
+
+    QCOMPARE(services_->printing.selectionOffered, std::vector<bool>{select});
+    const QString text = Collapse(PdfText(services_->printing.pdfPath));
+    QVERIFY2(text.contains(kSecondTitle), qPrintable(text));
+    QCOMPARE(text.contains(kTitle), expectFirstTitle);
+    QCOMPARE(text.contains(Collapse(kBody)), expectFirstTitle);
+    QCOMPARE(text.contains(Collapse(kSecondBody)), expectFirstTitle);
+    QCOMPARE(W().RTB->toPlainText().count(kTitle), 1);  // printing leaves the reading as it was
+  }
+
+  void cancelledPrintPrintsNothing() {
+    ShowWithReading();
+    services_->printing.accept = false;
+    W().cmdPrint->click();
+    QVERIFY(!QFile::exists(services_->printing.pdfPath));
+    QVERIFY(services_->messages.shown.empty());
+    QVERIFY(W().isVisible());
+  }
+
+  void backShowsTheEntryWindowAndUnloads_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("button") << false;
+    QTest::newRow("File > Back") << true;
+  }
+
+  void backShowsTheEntryWindowAndUnloads() {
+    QFETCH(bool, byMenu);
+    ShowWithReading();
+    entry_->hide();
+    if (byMenu) {
+      W().mnuBack->trigger();
+    } else {
+      W().cmdBack->click();
+    }
+    QVERIFY(entry_->isVisible());
+    QCOMPARE(services_->shutdowns, 0);
+    ProcessDeferredDeletes();
+    QVERIFY(!window_);
+  }
+
+  void exitEndsTheProgram_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Exit button") << "cmdExit";
+    QTest::newRow("File > Exit") << "mnuExit";
+    QTest::newRow("close box") << "close";
+  }
+
+  void exitEndsTheProgram() {
+    QFETCH(QString, path);
+    ShowWithReading();
+    if (path == "cmdExit") W().cmdExit->click();
+    if (path == "mnuExit") W().mnuExit->trigger();
+    if (path == "close") W().close();
+    QCOMPARE(services_->shutdowns, 1);
+    ProcessDeferredDeletes();
+    QVERIFY(!window_);
+  }
+
+  void linksOpenTheirPages_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("link");
+    QTest::newRow("mnuOnline") << "mnuOnline" << int(WebLink::HelpPage);
+    QTest::newRow("mnuVisit") << "mnuVisit" << int(WebLink::HomePage);
+    QTest::newRow("mnuUpdate") << "mnuUpdate" << int(WebLink::DownloadPage);
+    QTest::newRow("mnuDonate") << "mnuDonate" << int(WebLink::DonatePage);
+    QTest::newRow("mnuMakeMoney") << "mnuMakeMoney" << int(WebLink::FullBrandPage);
+    QTest::newRow("Label14") << "Label14" << int(WebLink::HomePage);
+    QTest::newRow("lblCobrand") << "lblCobrand" << int(WebLink::CoBrandPage);
+    QTest::newRow("lblFullBrand") << "lblFullBrand" << int(WebLink::FullBrandPage);
+  }
+
+  void linksOpenTheirPages() {
+    QFETCH(QString, control);
+    QFETCH(int, link);
+    ShowWithReading();
+    const std::map<QString, std::function<void()>> activate{
+        {"mnuOnline", [&] { W().links.mnuOnline->trigger(); }},
+        {"mnuVisit", [&] { W().links.mnuVisit->trigger(); }},
+        {"mnuUpdate", [&] { W().links.mnuUpdate->trigger(); }},
+        {"mnuDonate", [&] { W().links.mnuDonate->trigger(); }},
+        {"mnuMakeMoney", [&] { W().links.mnuMakeMoney->trigger(); }},
+        {"Label14", [&] { QTest::mouseClick(W().Label14, Qt::LeftButton); }},
+        {"lblCobrand", [&] { QTest::mouseClick(W().lblCobrand, Qt::LeftButton); }},
+        {"lblFullBrand", [&] { QTest::keyClick(W().lblFullBrand, Qt::Key_Space); }},
+    };
+    activate.at(control)();
+    QCOMPARE(services_->urls.opened, QList<QUrl>{WebLinkAddress(static_cast<WebLink>(link))});
+  }
+
+  void aboutLeavesTheReadingUnchanged() {
+    ShowWithReading();
+    const QString before = W().RTB->toHtml();
+    W().links.mnuAbout->trigger();
+    frmAbout* about = W().findChild<frmAbout*>();
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(QApplication::activeModalWidget(), about);
+    about->close();
+    ProcessDeferredDeletes();
+    QVERIFY(!W().findChild<frmAbout*>());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(W().RTB->toHtml(), before);
+    QCOMPARE(services_->shutdowns, 0);
+  }
+};
+
+QTEST_MAIN(FrmDisplayTest)
+#include "frm_display_test.moc"
