@@ -133,6 +133,7 @@ int RunReading(const ReadingOptions& o, CLI::App& sub) {
 void AddReadingCommand(CLI::App& app, int& exitStatus) {
   auto opts = std::make_shared<ReadingOptions>();
   CLI::App* sub = app.add_subcommand("reading", "Compose the past-life reading for one birth");
+  sub->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   sub->add_option("--name", opts->name, "Name (txtName)");
   sub->add_option("--day", opts->day, "Day of the month, 1-31");
   sub->add_option("--month", opts->month, "Month: a name (January) or 1-12");
