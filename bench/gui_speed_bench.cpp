@@ -1,0 +1,123 @@
+// Speed of the desktop program as the user feels it: from the calculate
+// press to the reading shown, and from process start to the entry window
+// shown. Runs on the offscreen platform unless another one is chosen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <chrono>
+#include <cstring>
+
+#include "app/app_services.h"
+#include "app/desktop_program.h"
+#include "display/frm_display.h"
+#include "entry/calculate_command.h"
+#include "entry/frm_main.h"
+
+namespace {
+
+constexpr const char* kStartupChild = "--startup-child";
+
+// Services that do nothing: the measured paths show no message, print
+// nothing and open no page.
+class QuietMessages final : public rizu::MessageBoxService {
+ public:
+  void Show(QWidget*, const QString&, rizu::MessageIcon) override {}
+};
+class QuietPrinting final : public rizu::PrintService {
+ public:
+  bool ChoosePrinter(QPrinter&, bool, QWidget*) override { return false; }
+};
+class QuietUrls final : public rizu::UrlOpener {
+ public:
+  void Open(const QUrl&) override {}
+};
+class QuietPlaces final : public rizu::PlaceSearchService {
+ public:
+  void Search(const QString&, const QString&) override {}
+};
+
+void WaitUntilShown(QWidget& window) {
+  while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
+  QCoreApplication::processEvents();  // the first paint
+}
+
+void BM_CalculatePressToReadingShown(benchmark::State& state) {
+  QuietMessages messages;
+  QuietPrinting printing;
+  QuietUrls urls;
+  QuietPlaces places;
+  rizu::CalculateCommand command;
+  rizu::frmMain entry({messages, printing, urls, places, [] {}}, command);
+  entry.show();
+  WaitUntilShown(entry);
+  entry.txtName->setText(QStringLiteral("Ann Smith"));
+  entry.cboDate->setCurrentIndex(13);
+  entry.cboMonth->setCurrentIndex(6);
+  entry.cboYear->setCurrentIndex(75);
+  for (QLineEdit* box : {entry.txtLatD, entry.txtLatM, entry.txtLonD, entry.txtLonM}) box->setText("40");
+  for (QLineEdit* box : {entry.txtCity, entry.txtState, entry.txtCountry}) box->setText("York");
+
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    entry.cmdCalculate->click();
+    QPointer<rizu::frmDisplay> display = entry.ReadingWindow();
+    WaitUntilShown(*display);
+    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
+
+    display->cmdBack->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_CalculatePressToReadingShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The whole process: start, Qt set-up, the single-instance rule, the entry
+// window built, filled and shown.
+void BM_StartToEntryWindowShown(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString lockPath = dir.filePath(QStringLiteral("bench.lock"));
+  for (auto _ : state) {
+    QProcess child;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kStartupChild), lockPath});
+    if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+      state.SkipWithError("start-up child failed");
+      break;
+    }
+    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
+  }
+}
+BENCHMARK(BM_StartToEntryWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The measured child: the desktop program's start-up, ended once the entry
+// window is on screen.
+int RunStartupChild(int argc, char** argv) {
+  QApplication app(argc, argv);
+  rizu::DefaultServices services;
+  rizu::DesktopProgram program(services.Bundle(), QString::fromLocal8Bit(argv[2]));
+  if (!program.StartApplication()) return 1;
+  WaitUntilShown(*program.EntryWindow());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc == 3 && std::strcmp(argv[1], kStartupChild) == 0) return RunStartupChild(argc, argv);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
