@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 
 namespace rizu {
 
@@ -11,6 +12,13 @@ ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, pare
   setFocusPolicy(Qt::TabFocus);
   setTextFormat(Qt::PlainText);
   setAccessibleName(text);
+  // Link colour, dark enough to read on the windows' light grey.
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+  setPalette(p);
+  QFont f = font();
+  f.setUnderline(true);
+  setFont(f);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -25,37 +25,16 @@ namespace {
 
 constexpr const char* kStartupChild = "--startup-child";
 
-// Services that do nothing: the measured paths show no message, print
-// nothing and open no page.
-class QuietMessages final : public rizu::MessageBoxService {
- public:
-  void Show(QWidget*, const QString&, rizu::MessageIcon) override {}
-};
-class QuietPrinting final : public rizu::PrintService {
- public:
-  bool ChoosePrinter(QPrinter&, bool, QWidget*) override { return false; }
-};
-class QuietUrls final : public rizu::UrlOpener {
- public:
-  void Open(const QUrl&) override {}
-};
-class QuietPlaces final : public rizu::PlaceSearchService {
- public:
-  void Search(const QString&, const QString&) override {}
-};
-
 void WaitUntilShown(QWidget& window) {
   while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
   QCoreApplication::processEvents();  // the first paint
 }
 
 void BM_CalculatePressToReadingShown(benchmark::State& state) {
-  QuietMessages messages;
-  QuietPrinting printing;
-  QuietUrls urls;
-  QuietPlaces places;
+  // The measured path shows no message, prints nothing and opens no page.
+  rizu::DefaultServices services;
   rizu::CalculateCommand command;
-  rizu::frmMain entry({messages, printing, urls, places, [] {}}, command);
+  rizu::frmMain entry(services.Bundle(), command);
   entry.show();
   WaitUntilShown(entry);
   entry.txtName->setText(QStringLiteral("Ann Smith"));

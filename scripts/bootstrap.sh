@@ -12,6 +12,7 @@ packages=(
   libgeonames-dev
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
+  poppler-utils libqt6svg6
 )
 # Extra tools that the test command also uses (a word processor for the RTF
 # check is optional and not installed here).
