@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,7 +21,9 @@ namespace {
 
 void Settle(QWidget& window) {
   while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  QElapsedTimer settling;
+  settling.start();
+  while (settling.elapsed() < 300) QCoreApplication::processEvents();
 }
 
 bool Save(QWidget& window, const QDir& dir, const char* name) {

@@ -59,17 +59,22 @@ QLabel* Caption(const char* text, QWidget* parent) {
   return new QLabel(QString::fromUtf8(text), parent);
 }
 
-// A pair of option buttons in a frame, `top` above `bottom`.
-QGroupBox* OptionPair(QRadioButton* top, QRadioButton* bottom, const char* accessibleName, QWidget* parent) {
+// A pair of option buttons in a frame, the one captioned `topCaption` above
+// the other; `pair` receives them by member number.
+QGroupBox* OptionPair(std::array<QRadioButton*, 2>& pair, int topMember, const char* topCaption,
+                      const char* bottomCaption, const char* accessibleName, QWidget* parent) {
   auto* frame = new QGroupBox(parent);
   frame->setAccessibleName(QString::fromUtf8(accessibleName));
+  auto* top = new QRadioButton(QString::fromUtf8(topCaption), frame);
+  auto* bottom = new QRadioButton(QString::fromUtf8(bottomCaption), frame);
   auto* group = new QButtonGroup(frame);
   group->addButton(top);
   group->addButton(bottom);
   auto* layout = new QVBoxLayout(frame);
-  layout->setContentsMargins(4, 2, 4, 2);
   layout->addWidget(top);
   layout->addWidget(bottom);
+  pair[static_cast<std::size_t>(topMember)] = top;
+  pair[static_cast<std::size_t>(1 - topMember)] = bottom;
   return frame;
 }
 
@@ -93,6 +98,10 @@ frmMain::frmMain(AppServices services, CalculateCommand& command, QWidget* paren
   BuildControls();
   BuildMenus();
   Form_Load();
+  // The window's natural size even where that exceeds two thirds of the
+  // screen (a small screen at a large scale factor): a smaller start size
+  // would flatten the option frames.
+  resize(sizeHint());
 }
 
 void frmMain::BuildControls() {
@@ -120,12 +129,8 @@ void frmMain::BuildControls() {
   txtState = TextBox("State", central);
   txtCountry = TextBox("Country", central);
 
-  optLatSouth[1] = new QRadioButton(QStringLiteral("North"), central);
-  optLatSouth[0] = new QRadioButton(QStringLiteral("South"), central);
-  optLongEast[0] = new QRadioButton(QStringLiteral("East"), central);
-  optLongEast[1] = new QRadioButton(QStringLiteral("West"), central);
-  QGroupBox* latFrame = OptionPair(optLatSouth[1], optLatSouth[0], "Latitude direction", central);
-  QGroupBox* lonFrame = OptionPair(optLongEast[0], optLongEast[1], "Longitude direction", central);
+  QGroupBox* latFrame = OptionPair(optLatSouth, 1, "North", "South", "Latitude direction", central);
+  QGroupBox* lonFrame = OptionPair(optLongEast, 0, "East", "West", "Longitude direction", central);
   optLatSouth[1]->setChecked(true);
   optLongEast[0]->setChecked(true);
 
