@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.h"
+#include "cli/cli_support.h"
+
+namespace rizu::cli {
+namespace {
+
+struct CliResult {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+CliResult RunTool(std::vector<std::string> args) {
+  args.insert(args.begin(), "rizuzidi-cli");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  auto* oldOut = std::cout.rdbuf(out.rdbuf());
+  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
+  const int status = RunCli(static_cast<int>(argv.size()), argv.data());
+  std::cout.rdbuf(oldOut);
+  std::cerr.rdbuf(oldErr);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Birth(const std::string& format) {
+  return {"reading", "--name", "Ann", "--day", "3", "--month", "May", "--year", "1980", "--hour", "1", "--minute",
+          "2", "--zone", "0", "--lat-deg", "10", "--lat-min", "0", "--lon-deg", "10", "--lon-min", "0", "--city", "X",
+          "--state", "Y", "--country", "Z", "--format", format};
+}
+
+// The tool on its own has no station tables: the reading step fails, the
+// tool says so and reports it in its status, and the JSON keeps its shape.
+TEST(ReadingFormat, JsonCarriesReadingAndFlagsEvenWhenTheReadingFails) {
+  const CliResult r = RunTool(Birth("json"));
+  EXPECT_EQ(r.status, kExitReadingFailed);
+  EXPECT_NE(r.err.find("ComposeReading"), std::string::npos) << r.err;
+  const auto j = nlohmann::ordered_json::parse(r.out);
+  ASSERT_TRUE(j.contains("Reading")) << r.out;
+  EXPECT_EQ(j["Reading"]["text"], "");
+  EXPECT_TRUE(j["Reading"]["runs"].is_array());
+  ASSERT_EQ(j["RetroFlags"].size(), 8U);
+  for (const auto& flag : j["RetroFlags"]) EXPECT_EQ(flag, false);
+}
+
+TEST(ReadingFormat, UnknownFormatIsAUsageError) {
+  const CliResult r = RunTool(Birth("pdf"));
+  EXPECT_EQ(r.status, kExitUsage);
+  EXPECT_NE(r.err.find("--format"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace rizu::cli
