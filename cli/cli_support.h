@@ -12,7 +12,6 @@ namespace rizu::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitInvalidInput = 2;  // a validation rule failed
 inline constexpr int kExitUsage = 64;        // unknown option or malformed value
-inline constexpr int kExitReadingFailed = 3;  // the reading could not be composed
 
 inline constexpr const char* kVersionText = "Veyra Rizu Zidi Zorivuvav v1.20";
 

@@ -1,0 +1,197 @@
+#include "cli/cli_app.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace rizu::cli {
+namespace {
+
+struct CliResult {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+// Runs the tool in this process with standard output and error captured.
+CliResult RunTool(std::vector<std::string> args) {
+  args.insert(args.begin(), "rizuzidi-cli");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  auto* oldOut = std::cout.rdbuf(out.rdbuf());
+  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
+  CliResult r;
+  r.status = RunCli(static_cast<int>(argv.size()), argv.data());
+  std::cout.rdbuf(oldOut);
+  std::cerr.rdbuf(oldErr);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+std::vector<std::string> FullBirth() {
+  return {"reading",  "--name",    "Ann Lee", "--day",     "5",        "--month",  "March",   "--year",
+          "1975",     "--hour",    "14",      "--minute",  "30",       "--zone",   "27",      "--lat-deg",
+          "40",       "--lat-min", "43",      "--north",   "--lon-deg", "74",      "--lon-min", "0",
+          "--west",   "--city",    "New York", "--state",  "New York", "--country", "USA",    "--today",
+          "2026-12-12"};
+}
+
+TEST(Cli, ZonesPrintsTheSeventyOneRowsExactly) {
+  std::ifstream data(RIZU_TEST_DATA_DIR "/zones/zones.tsv");
+  ASSERT_TRUE(data) << "missing zones.tsv";
+  std::string expected, line;
+  while (std::getline(data, line)) {
+    if (!line.empty() && line[0] != '#') expected += line + "\n";
+  }
+  const CliResult r = RunTool({"zones"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, expected);
+}
+
+TEST(Cli, VersionNamesTheProduct) {
+  const CliResult r = RunTool({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "Veyra Rizu Zidi Zorivuvav v1.20\n");
+}
+
+struct MissingCase {
+  const char* option;  // the option left out, with its value
+  const char* message;
+};
+
+class MissingOption : public ::testing::TestWithParam<MissingCase> {};
+
+// A left-out option keeps the entry window's start state, so validation
+// names it exactly as the window would.
+TEST_P(MissingOption, ReportsTheRuleMessageWithStatus2) {
+  std::vector<std::string> args = FullBirth();
+  const auto at = std::find(args.begin(), args.end(), GetParam().option);
+  ASSERT_NE(at, args.end());
+  args.erase(at, at + 2);
+  const CliResult r = RunTool(args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, std::string(GetParam().message) + "\n");
+  EXPECT_EQ(r.out, "");
+}
+
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.option; }
+
+INSTANTIATE_TEST_SUITE_P(Options, MissingOption,
+                         ::testing::Values(MissingCase{"--name", "Please Enter Your Name"},
+                                           MissingCase{"--lat-deg", "Please Enter Degree of Latitude"},
+                                           MissingCase{"--lon-min", "Please Enter Minute of Longitude"},
+                                           MissingCase{"--city", "Please Enter Your City name"},
+                                           MissingCase{"--country", "Please Enter Your Country name"}));
+
+TEST(Cli, ImpossibleDatesAreRefusedByValidation) {
+  std::vector<std::string> args = FullBirth();
+  args[4] = "31";
+  args[6] = "April";
+  CliResult r = RunTool(args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "Please Enter Correct Date Or Month !\n");
+  args[4] = "29";
+  args[6] = "2";
+  args[8] = "1900";
+  r = RunTool(args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "Please Enter Correct Date Or Month!\n");
+}
+
+TEST(Cli, JsonReportHoldsTheRecord) {
+  std::vector<std::string> args = FullBirth();
+  args.insert(args.end(), {"--format", "json", "--zone", "Indian Time, IST, +5.3", "--dst"});
+  const CliResult r = RunTool(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto j = nlohmann::json::parse(r.out);
+  const auto& rec = j.at("BirthRecord");
+  EXPECT_EQ(rec.at("Name"), "Ann Lee");
+  EXPECT_EQ(rec.at("Month"), 3);
+  EXPECT_EQ(rec.at("ZoneHours"), 5);
+  EXPECT_EQ(rec.at("ZoneMinutes"), 30);
+  EXPECT_EQ(rec.at("ZoneHourText"), "-5");
+  EXPECT_EQ(rec.at("ZoneMinuteText"), "-30");
+  EXPECT_EQ(rec.at("EastSelected"), false);
+  EXPECT_EQ(rec.at("NorthSelected"), true);
+  EXPECT_EQ(rec.at("DaylightSaving"), true);
+  EXPECT_EQ(rec.size(), 20u);
+  EXPECT_TRUE(j.at("StageFailures").is_array());
+}
+
+
+class MalformedValue : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(MalformedValue, IsAUsageErrorWithStatus64) {
+  std::vector<std::string> args = FullBirth();
+  for (const std::string& a : GetParam()) args.push_back(a);
+  const CliResult r = RunTool(args);
+  EXPECT_EQ(r.status, 64) << r.out;
+  EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MalformedValue,
+    ::testing::Values(std::vector<std::string>{"--day", "32"}, std::vector<std::string>{"--day", "1.5"},
+                      std::vector<std::string>{"--month", "Smarch"}, std::vector<std::string>{"--month", "13"},
+                      std::vector<std::string>{"--year", "1899"}, std::vector<std::string>{"--year", "99999999999"},
+                      std::vector<std::string>{"--hour", "-1"}, std::vector<std::string>{"--minute", "60"},
+                      std::vector<std::string>{"--zone", "71"}, std::vector<std::string>{"--zone", "Mars Time"},
+                      std::vector<std::string>{"--lat-deg", "1000"}, std::vector<std::string>{"--south"},
+                      std::vector<std::string>{"--east"}, std::vector<std::string>{"--format", "pdf"},
+                      std::vector<std::string>{"--today", "2026-02-30"}, std::vector<std::string>{"--bogus"}));
+
+// Random and hostile values for every option: the tool answers with a
+// result, a validation message or a usage error, and never crashes.
+TEST(Cli, HostileValuesGetAResultOrACleanError) {
+  const std::vector<std::string> options{"--name",    "--day",     "--month",   "--year",    "--hour",
+                                         "--minute",  "--zone",    "--lat-deg", "--lat-min", "--lon-deg",
+                                         "--lon-min", "--city",    "--state",   "--country", "--format",
+                                         "--today"};
+  const std::vector<std::string> values{"",
+                                        "0",
+                                        "-1",
+                                        "-32769",
+                                        "32768",
+                                        "99999999999999999999",
+                                        "1e308",
+                                        "2.5",
+                                        "-0.5",
+                                        "NaN",
+                                        "\xC3\xA9t\xC3\xA9",
+                                        "\xFF\xFE",
+                                        "\x01\x02",
+                                        "   ",
+                                        std::string(10240, 'A'),
+                                        std::string(10240, '9'),
+                                        "Indian Time, IST, +5.3",
+                                        "json",
+                                        "2000-02-29",
+                                        "--name"};
+  std::mt19937 rng(20261212);
+  for (int round = 0; round < 400; ++round) {
+    std::vector<std::string> args = FullBirth();
+    const int changes = 1 + static_cast<int>(rng() % 4);
+    for (int c = 0; c < changes; ++c) {
+      args.push_back(options[rng() % options.size()]);
+      args.push_back(values[rng() % values.size()]);
+    }
+    const CliResult r = RunTool(args);
+    ASSERT_TRUE(r.status == 0 || r.status == 2 || r.status == 64)
+        << "status " << r.status << " for round " << round << ": " << r.err;
+    const auto lastFormat = std::find(args.rbegin(), args.rend(), "--format");
+    if (r.status == 0 && lastFormat != args.rend() && lastFormat != args.rbegin() && *(lastFormat - 1) == "json") {
+      EXPECT_TRUE(nlohmann::json::accept(r.out)) << "round " << round;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rizu::cli

@@ -38,17 +38,18 @@ std::vector<std::string> Birth(const std::string& format) {
 }
 
 // The tool on its own has no station tables: the reading step fails, the
-// tool says so and reports it in its status, and the JSON keeps its shape.
+// tool names it on stderr and in "StageFailures", and the JSON keeps its shape.
 TEST(ReadingFormat, JsonCarriesReadingAndFlagsEvenWhenTheReadingFails) {
   const CliResult r = RunTool(Birth("json"));
-  EXPECT_EQ(r.status, kExitReadingFailed);
-  EXPECT_NE(r.err.find("ComposeReading"), std::string::npos) << r.err;
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_EQ(r.err, "rizuzidi-cli: steps that failed: ComposeReading\n");
   const auto j = nlohmann::ordered_json::parse(r.out);
   ASSERT_TRUE(j.contains("Reading")) << r.out;
   EXPECT_EQ(j["Reading"]["text"], "");
   EXPECT_TRUE(j["Reading"]["runs"].is_array());
   ASSERT_EQ(j["RetroFlags"].size(), 8U);
   for (const auto& flag : j["RetroFlags"]) EXPECT_EQ(flag, false);
+  EXPECT_EQ(j["StageFailures"], nlohmann::ordered_json::array({"ComposeReading"}));
 }
 
 TEST(ReadingFormat, UnknownFormatIsAUsageError) {

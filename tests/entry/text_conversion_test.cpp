@@ -1,0 +1,52 @@
+#include "entry/text_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace rizu {
+namespace {
+
+struct Conversion {
+  std::string text;
+  std::optional<int> expected;  // nothing: the conversion fails
+};
+
+void PrintTo(const Conversion& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class ToInteger16Cases : public ::testing::TestWithParam<Conversion> {};
+
+TEST_P(ToInteger16Cases, ConvertsOrFails) {
+  const Conversion& c = GetParam();
+  if (c.expected) {
+    EXPECT_EQ(ToInteger16(c.text), *c.expected) << "text \"" << c.text << "\"";
+  } else {
+    EXPECT_THROW(ToInteger16(c.text), ConversionError) << "text \"" << c.text << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ToInteger16Cases,
+    ::testing::Values(Conversion{"0", 0}, Conversion{"075", 75}, Conversion{"  12  ", 12}, Conversion{"-5", -5},
+                      Conversion{"+7", 7}, Conversion{"2.5", 2}, Conversion{"3.5", 4}, Conversion{"-2.5", -2},
+                      Conversion{"0.5", 0}, Conversion{"1.5", 2}, Conversion{"2.4999", 2}, Conversion{"1e3", 1000},
+                      Conversion{"32767", 32767}, Conversion{"-32768", -32768}, Conversion{"32767.5", std::nullopt},
+                      Conversion{"32768", std::nullopt}, Conversion{"-32769", std::nullopt},
+                      Conversion{"99999999999999999999999", std::nullopt}, Conversion{"1e400", std::nullopt},
+                      Conversion{"1e-400", 0}, Conversion{"", std::nullopt}, Conversion{"   ", std::nullopt},
+                      Conversion{"abc", std::nullopt}, Conversion{"12abc", std::nullopt},
+                      Conversion{"1 2", std::nullopt}, Conversion{"\t12", std::nullopt},
+                      Conversion{".", std::nullopt}, Conversion{"-", std::nullopt}, Conversion{"1e", std::nullopt},
+                      Conversion{"inf", std::nullopt}, Conversion{"nan", std::nullopt},
+                      Conversion{"0x10", std::nullopt}, Conversion{"\xC3\xA9", std::nullopt}));
+
+TEST(TrimBlanks, RemovesOnlyLeadingAndTrailingSpaces) {
+  EXPECT_EQ(TrimBlanks("  Ann Lee  "), "Ann Lee");
+  EXPECT_EQ(TrimBlanks("   "), "");
+  EXPECT_EQ(TrimBlanks(""), "");
+  EXPECT_EQ(TrimBlanks("\tAnn\t"), "\tAnn\t");
+}
+
+}  // namespace
+}  // namespace rizu
