@@ -8,6 +8,11 @@
 
 #include "cli/cli_app.h"
 #include "cli/cli_support.h"
+#include "cli/json_report.h"
+#include "entry/calculate_command.h"
+#include "reading/compose_reading.h"
+#include "reading/reading_texts.h"
+#include "reading/run_recorder.h"
 
 namespace rizu::cli {
 namespace {
@@ -50,6 +55,24 @@ TEST(ReadingFormat, JsonCarriesReadingAndFlagsEvenWhenTheReadingFails) {
   ASSERT_EQ(j["RetroFlags"].size(), 8U);
   for (const auto& flag : j["RetroFlags"]) EXPECT_EQ(flag, false);
   EXPECT_EQ(j["StageFailures"], nlohmann::ordered_json::array({"ComposeReading"}));
+}
+
+// "Reading" holds one run per AppendText, in order, and the joined text.
+TEST(ReadingFormat, JsonRunsFollowTheReadingInOrder) {
+  RizuZidiZorivuvav state;
+  LoadReadingTexts(state);
+  state.RetroFlags[7] = kRetrogradeFlag;
+  RunRecorder runs;
+  ComposeReadingFromFlags(state, runs);
+  const CalculateCommand command;
+  const auto j = BuildJsonReport(command, {}, runs.Runs()).at("Reading");
+  EXPECT_EQ(j.at("text"), runs.Text());
+  ASSERT_EQ(j.at("runs").size(), 9U);
+  EXPECT_EQ(j.at("runs")[0], (nlohmann::ordered_json{
+                                 {"text", "Pluto Past Life\r\n\r\n"}, {"bold", true}, {"underline", true}, {"color", "#800000"}}));
+  EXPECT_EQ(j.at("runs")[8].at("text"), state.SuggestionTexts[7] + "\r\n\r\n\r\n");
+  EXPECT_EQ(j.at("runs")[8].at("bold"), false);
+  EXPECT_EQ(j.at("runs")[8].at("color"), "#000000");
 }
 
 TEST(ReadingFormat, UnknownFormatIsAUsageError) {
