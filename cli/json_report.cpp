@@ -28,11 +28,31 @@ nlohmann::ordered_json RecordJson(const BirthRecord& r) {
   };
 }
 
+// Mercury first; true for a retrograde planet.
+nlohmann::ordered_json RetroFlagsJson(const RizuZidiZorivuvav& reading) {
+  nlohmann::ordered_json flags = nlohmann::ordered_json::array();
+  for (ReadingSlot k = 0; k < kReadingPlanetCount; ++k) flags.push_back(reading.RetroFlags[k] != kDirectFlag);
+  return flags;
+}
+
+nlohmann::ordered_json ReadingJson(const std::vector<ReadingRun>& runs) {
+  std::string text;
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const ReadingRun& run : runs) {
+    text += run.text;
+    list.push_back({{"text", run.text}, {"bold", run.bold}, {"underline", run.underline}, {"color", ColorHex(run.color)}});
+  }
+  return {{"text", text}, {"runs", list}};
+}
+
 }  // namespace
 
-nlohmann::ordered_json BuildJsonReport(const CalculateCommand& command, const std::vector<std::string>& failedSteps) {
+nlohmann::ordered_json BuildJsonReport(const CalculateCommand& command, const std::vector<std::string>& failedSteps,
+                                       const std::vector<ReadingRun>& readingRuns) {
   nlohmann::ordered_json j;
   j["BirthRecord"] = RecordJson(command.Record());
+  j["RetroFlags"] = RetroFlagsJson(command.Reading());
+  j["Reading"] = ReadingJson(readingRuns);
   j["StageFailures"] = failedSteps;
   return j;
 }

@@ -12,6 +12,10 @@
 #include "entry/entry_inputs.h"
 #include "entry/time_zone_table.h"
 #include "entry/validation.h"
+#include "reading/html_sink.h"
+#include "reading/plain_text_sink.h"
+#include "reading/rtf_sink.h"
+#include "reading/run_recorder.h"
 
 namespace rizu::cli {
 namespace {
@@ -86,24 +90,14 @@ EntryInputs ToEntryInputs(const ReadingOptions& o, CLI::App& sub) {
   return in;
 }
 
-// Collects nothing: the text and document forms arrive with the reading.
-class DiscardSink : public ReadingSink {
- public:
-  void SetUnderline(bool) override {}
-  void AppendText(bool, TextColor, std::string_view) override {}
-};
-
-void PrintRecordSummary(const BirthRecord& r) {
-  std::cout << "Name: " << r.Name << "\n"
-            << "Born: " << r.Year << "-" << r.Month << "-" << r.Day << " " << r.Hour << ":"
-            << (r.Minute < 10 ? "0" : "") << r.Minute << " local time\n"
-            << "Zone: " << r.ZoneHourText << " h " << r.ZoneMinuteText << " min west of Greenwich"
-            << (r.DaylightSaving ? ", daylight saving" : "") << "\n"
-            << "Latitude: " << r.LatDegrees << " deg " << r.LatMinutes << " min " << (r.NorthSelected ? "N" : "S")
-            << "\n"
-            << "Longitude: " << r.LonDegrees << " deg " << r.LonMinutes << " min " << (r.EastSelected ? "E" : "W")
-            << "\n"
-            << "Place: " << r.City << ", " << r.State << ", " << r.Country << "\n";
+// Names on stderr the steps of the calculation that failed, so that an
+// empty or partial reading never passes unnoticed; the JSON form also lists
+// them under "StageFailures".
+void ReportFailures(const std::vector<std::string>& failures) {
+  if (failures.empty()) return;
+  std::cerr << "rizuzidi-cli: steps that failed:";
+  for (const std::string& step : failures) std::cerr << ' ' << step;
+  std::cerr << "\n";
 }
 
 int RunReading(const ReadingOptions& o, CLI::App& sub) {
@@ -118,13 +112,27 @@ int RunReading(const ReadingOptions& o, CLI::App& sub) {
     return kExitInvalidInput;
   }
   CalculateCommand command(today);
-  DiscardSink sink;
-  const std::vector<std::string> failures = command.Run(in, sink);
+  std::vector<std::string> failures;
   if (o.format == "json") {
-    std::cout << DumpJson(BuildJsonReport(command, failures)) << "\n";
+    RunRecorder runs;
+    failures = command.Run(in, runs);
+    std::cout << DumpJson(BuildJsonReport(command, failures, runs.Runs())) << "\n";
+  } else if (o.format == "html") {
+    HtmlSink html;
+    failures = command.Run(in, html);
+    std::cout << html.Document();
+  } else if (o.format == "rtf") {
+    RtfSink rtf;
+    failures = command.Run(in, rtf);
+    std::cout << rtf.Document();
   } else {
-    PrintRecordSummary(command.Record());
+    // The reading box's characters exactly: CR LF breaks, nothing added.
+    PlainTextSink text;
+    failures = command.Run(in, text);
+    std::cout << text.Text();
   }
+  std::cout.flush();
+  ReportFailures(failures);
   return kExitOk;
 }
 
@@ -153,7 +161,7 @@ void AddReadingCommand(CLI::App& app, int& exitStatus) {
   sub->add_option("--city", opts->city, "City");
   sub->add_option("--state", opts->state, "State");
   sub->add_option("--country", opts->country, "Country");
-  sub->add_option("--format", opts->format, "Output form")->check(CLI::IsMember({"text", "html", "rtf", "json"}));
+  sub->add_option("--format", opts->format, "Output form of the reading (default: text)")->check(CLI::IsMember({"text", "html", "rtf", "json"}));
   sub->add_option("--today", opts->today, "Today's date, YYYY-MM-DD (default: the system clock)");
   sub->callback([opts, sub, &exitStatus] { exitStatus = RunReading(*opts, *sub); });
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "entry/text_conversion.h"
+#include "reading/reading_texts.h"
 
 namespace rizu {
 namespace {
@@ -20,9 +21,18 @@ std::size_t ZoneSlot(const ListChoice& zone) {
   return static_cast<std::size_t>(zone.index);
 }
 
+RetrogradeTest WithoutStationTables() {
+  return [](std::string_view, const LocalDateTime&) -> bool { throw std::logic_error("station tables not loaded"); };
+}
+
 }  // namespace
 
-CalculateCommand::CalculateCommand(TodayClock today) : today_(std::move(today)) {}
+CalculateCommand::CalculateCommand(TodayClock today, RetrogradeTest isRetrograde)
+    : today_(std::move(today)), isRetrograde_(isRetrograde ? std::move(isRetrograde) : WithoutStationTables()) {}
+
+void CalculateCommand::SetRetrogradeTest(RetrogradeTest isRetrograde) {
+  isRetrograde_ = isRetrograde ? std::move(isRetrograde) : WithoutStationTables();
+}
 
 template <class Step>
 void CalculateCommand::RunStep(const char* name, Step&& step) {
@@ -38,7 +48,7 @@ std::vector<std::string> CalculateCommand::Run(const EntryInputs& in, ReadingSin
   BirthRecord& r = record_;
 
   RunStep("LoadTimeZoneTable", [&] { LoadTimeZoneTable(zones_); });
-  // [step 3: LoadReadingTexts]
+  RunStep("LoadReadingTexts", [&] { LoadReadingTexts(reading_); });
   RunStep("Name", [&] { r.Name = TrimBlanks(in.txtName); });
   RunStep("Month", [&] {
     if (in.cboMonth.index < -1 || in.cboMonth.index > 11) throw std::out_of_range("month position");
@@ -66,8 +76,7 @@ std::vector<std::string> CalculateCommand::Run(const EntryInputs& in, ReadingSin
   // [step 24: ComputeChartAngles]
   // [step 25: DeriveMoonChart]
   // [step 26: BuildChartTable]
-  // [step 27: ComposeReading]
-  (void)sink;
+  RunStep("ComposeReading", [&] { ComposeReading(record_, reading_, isRetrograde_, sink); });
   return failures_;
 }
 

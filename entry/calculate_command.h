@@ -7,7 +7,9 @@
 #include "entry/civil_date.h"
 #include "entry/entry_inputs.h"
 #include "entry/time_zone_table.h"
+#include "reading/compose_reading.h"
 #include "reading/reading_sink.h"
+#include "reading/rizu_zidi_zorivuvav.h"
 
 namespace rizu {
 
@@ -18,7 +20,10 @@ namespace rizu {
 // field whose conversion fails keeps its value from the previous run.
 class CalculateCommand {
  public:
-  explicit CalculateCommand(TodayClock today = SystemToday);
+  // Without a retrograde test, composing the reading fails with
+  // std::logic_error("station tables not loaded").
+  explicit CalculateCommand(TodayClock today = SystemToday, RetrogradeTest isRetrograde = {});
+  void SetRetrogradeTest(RetrogradeTest isRetrograde);
 
   // Steps 2-27. Validation (step 1) is the caller's: the window shows its
   // message, the command-line tool prints it. Returns the names of the steps
@@ -27,6 +32,7 @@ class CalculateCommand {
 
   const BirthRecord& Record() const { return record_; }
   const TimeZoneTable& Zones() const { return zones_; }
+  const RizuZidiZorivuvav& Reading() const { return reading_; }
 
  private:
   template <class Step>
@@ -35,6 +41,8 @@ class CalculateCommand {
   TodayClock today_;
   TimeZoneTable zones_;
   BirthRecord record_;
+  RizuZidiZorivuvav reading_;
+  RetrogradeTest isRetrograde_;
   std::vector<std::string> failures_;
 };
 

@@ -107,7 +107,8 @@ TEST(CalculateCommand, MonthPositionBecomesMonthNumber) {
 // A field whose conversion fails keeps its previous value; the fields after
 // it are still written.
 TEST(CalculateCommand, FailedFieldKeepsItsPreviousValue) {
-  CalculateCommand command(FixedToday);
+  // Every step must succeed on the first run, the reading step included.
+  CalculateCommand command(FixedToday, [](std::string_view, const LocalDateTime&) { return false; });
   NullSink sink;
   EntryInputs in = FilledInputs();
   ASSERT_TRUE(command.Run(in, sink).empty());

@@ -1,0 +1,88 @@
+#include "reading/compose_reading.h"
+
+#include <string>
+
+#include "reading/reading_texts.h"
+
+namespace rizu {
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kFeaturesHeading = "Features In Present Life : ";
+constexpr std::string_view kPastLifeHeading = "Past Life Experiences : ";
+constexpr std::string_view kEffectsHeading = "Effects On Present Life : ";
+constexpr std::string_view kSuggestionHeading = "Suggestion : ";
+constexpr std::string_view kNoRetrogradeSentence = "You do not have any planets in retrograde motion in your chart.";
+constexpr std::string_view kNotApplicableSentence = "This Past Life Reading is not applicable for you.";
+
+constexpr bool kBold = true;
+constexpr bool kPlain = false;
+constexpr int kLastHour = 23;
+constexpr int kLastMinute = 59;
+
+// text followed by `breaks` line breaks
+std::string WithBreaks(std::string_view text, int breaks) {
+  std::string out(text);
+  for (int i = 0; i < breaks; ++i) out += kLineBreak;
+  return out;
+}
+
+void WritePlanetBlock(const RizuZidiZorivuvav& state, ReadingSlot k, ReadingSink& sink) {
+  // The title is the only underlined text of the reading.
+  sink.SetUnderline(true);
+  sink.AppendText(kBold, kDarkRed, WithBreaks(state.ReadingTitles[k], 2));
+  sink.SetUnderline(false);
+  sink.AppendText(kBold, kBlack, kFeaturesHeading);
+  sink.AppendText(kPlain, kBlack, WithBreaks(state.PresentLifeTexts[k], 2));
+  sink.AppendText(kBold, kBlack, kPastLifeHeading);
+  sink.AppendText(kPlain, kBlack, WithBreaks(state.PastLifeTexts[k], 2));
+  sink.AppendText(kBold, kBlack, kEffectsHeading);
+  sink.AppendText(kPlain, kBlack, WithBreaks(state.EffectsTexts[k], 2));
+  sink.AppendText(kBold, kBlack, kSuggestionHeading);
+  sink.AppendText(kPlain, kBlack, WithBreaks(state.SuggestionTexts[k], 3));
+}
+
+void WriteEmptyChartBlock(ReadingSink& sink) {
+  sink.AppendText(kPlain, kBlack, WithBreaks(IntroText, 2));
+  sink.AppendText(kBold, kBlack, WithBreaks(kNoRetrogradeSentence, 2));
+  sink.AppendText(kBold, kBlack, kNotApplicableSentence);
+}
+
+}  // namespace
+
+LocalDateTime BirthDateOf(const BirthRecord& r) {
+  if (!IsValidDate(r.Year, r.Month, r.Day)) {
+    throw InvalidBirthDate("the birth date " + std::to_string(r.Day) + " " +
+                           (r.Month >= 1 && r.Month <= 12 ? std::string(MonthName(r.Month))
+                                                          : "month " + std::to_string(r.Month)) +
+                           " " + std::to_string(r.Year) + " does not exist");
+  }
+  if (r.Hour < 0 || r.Hour > kLastHour || r.Minute < 0 || r.Minute > kLastMinute) {
+    throw InvalidBirthDate("the birth time " + std::to_string(r.Hour) + ":" + std::to_string(r.Minute) +
+                           " is not a clock time");
+  }
+  return LocalDateTime{r.Year, r.Month, r.Day, r.Hour, r.Minute};
+}
+
+void ComposeReading(const BirthRecord& record, RizuZidiZorivuvav& state, const RetrogradeTest& isRetrograde,
+                    ReadingSink& sink) {
+  const LocalDateTime birthDate = BirthDateOf(record);
+  if (!isRetrograde) throw std::logic_error("no retrograde test given");
+  for (ReadingSlot k = 0; k < kReadingPlanetCount; ++k) {
+    state.RetroFlags[k] = isRetrograde(ReadingPlanetName(k), birthDate) ? kRetrogradeFlag : kDirectFlag;
+  }
+  ComposeReadingFromFlags(state, sink);
+}
+
+void ComposeReadingFromFlags(const RizuZidiZorivuvav& state, ReadingSink& sink) {
+  bool anyRetrograde = false;
+  for (ReadingSlot k = 0; k < kReadingPlanetCount; ++k) {
+    if (state.RetroFlags[k] != kDirectFlag) {
+      anyRetrograde = true;
+      WritePlanetBlock(state, k, sink);
+    }
+  }
+  if (!anyRetrograde) WriteEmptyChartBlock(sink);
+}
+
+}  // namespace rizu
