@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFragment>
 #include <functional>
 #include <map>
 #include <memory>
@@ -131,7 +134,8 @@ class FrmMainTest : public QObject {
  private slots:
   void init() {
     services_ = std::make_unique<FakeServices>();
-    command_ = std::make_unique<CalculateCommand>([] { return CivilDate{2026, 1, 1}; });
+    command_ = std::make_unique<CalculateCommand>([] { return CivilDate{2026, 1, 1}; },
+                                                  rizu::testing::SaturnAndPlutoRetrograde());
     window_ = new frmMain(services_->Bundle(), *command_);
     W().setAttribute(Qt::WA_DeleteOnClose);
     for (auto [box, name] : {std::pair{W().txtName, "txtName"}, {W().txtCity, "txtCity"},
@@ -417,8 +421,17 @@ class FrmMainTest : public QObject {
     QCOMPARE(r.City, std::string("New York"));
     QVERIFY(!r.EastSelected);
     QVERIFY(r.NorthSelected);
-    // The box holds exactly what the command writes for these inputs.
-    QCOMPARE(display->RTB->toPlainText(), rizu::testing::ReadingPlainText(W().ReadInputs()));
+    // The box holds exactly what the command writes for these inputs, each
+    // CR LF one paragraph break, with the titles' formatting.
+    const QString reading = display->RTB->toPlainText();
+    QCOMPARE(reading, rizu::testing::ReadingPlainText(W().ReadInputs(), rizu::testing::SaturnAndPlutoRetrograde()));
+    QVERIFY2(reading.startsWith(QStringLiteral("Saturn Past Life\n\nFeatures In Present Life : ")),
+             qPrintable(reading.left(80)));
+    QVERIFY(reading.contains(QStringLiteral("\n\nPluto Past Life\n\n")));
+    const QTextCharFormat title = QTextCursor(display->RTB->document()->findBlockByNumber(0)).block().begin()
+                                      .fragment().charFormat();
+    QVERIFY(title.fontWeight() == QFont::Bold && title.fontUnderline());
+    QCOMPARE(title.foreground().color(), QColor(128, 0, 0));
   }
 
   void backKeepsEveryInputAndTheNextReadingStartsEmpty() {
@@ -442,6 +455,7 @@ class FrmMainTest : public QObject {
     frmDisplay* second = W().ReadingWindow();
     QVERIFY(second);
     QCOMPARE(second->RTB->toPlainText(), firstReading);  // nothing of the first reading remains
+    QCOMPARE(firstReading.count(QStringLiteral("Saturn Past Life")), 1);
     QCOMPARE(services_->shutdowns, 0);
   }
 

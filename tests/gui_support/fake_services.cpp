@@ -46,8 +46,12 @@ class PlainTextSink final : public ReadingSink {
 
 }  // namespace
 
-QString ReadingPlainText(const EntryInputs& inputs) {
-  CalculateCommand command([] { return CivilDate{2026, 1, 1}; });
+RetrogradeTest SaturnAndPlutoRetrograde() {
+  return [](std::string_view planet, const LocalDateTime&) { return planet == "Saturn" || planet == "Pluto"; };
+}
+
+QString ReadingPlainText(const EntryInputs& inputs, const RetrogradeTest& isRetrograde) {
+  CalculateCommand command([] { return CivilDate{2026, 1, 1}; }, isRetrograde);
   PlainTextSink sink;
   command.Run(inputs, sink);
   QString text = QString::fromStdString(sink.all);

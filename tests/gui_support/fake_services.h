@@ -9,6 +9,7 @@
 
 #include "app/app_services.h"
 #include "entry/entry_inputs.h"
+#include "reading/compose_reading.h"
 
 namespace rizu::testing {
 
@@ -67,7 +68,10 @@ QString PdfText(const QString& path);
 
 // The plain text a fresh calculate command writes for the inputs, with
 // each line break as one "\n", as a text box shows it.
-QString ReadingPlainText(const EntryInputs& inputs);
+QString ReadingPlainText(const EntryInputs& inputs, const RetrogradeTest& isRetrograde);
+
+// A retrograde test that finds Saturn and Pluto retrograde on every date.
+RetrogradeTest SaturnAndPlutoRetrograde();
 
 // Runs the deferred deletions of closed windows.
 void ProcessDeferredDeletes();
