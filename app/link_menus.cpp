@@ -53,6 +53,14 @@ BrandFrame BuildBrandFrame(QWidget* parent, UrlOpener& urls, const QString& cobr
   return b;
 }
 
+QString CobrandText(int blanks) {
+  const QString gap(blanks, QLatin1Char(' '));
+  return QStringLiteral("Co-brand this software for your website:") + gap +
+         QStringLiteral("put your site's name and link in the program.") + gap +
+         QStringLiteral("See the Help for details.") + gap +
+         QStringLiteral("Click here for more information on co-branding.");
+}
+
 ClickLabel* BuildForumLabel(QWidget* parent, UrlOpener& urls) {
   auto* label = new ClickLabel(QStringLiteral("Click here to visit our online discussion forum."), parent);
   QObject::connect(label, &ClickLabel::clicked, [&urls] { OpenWebLink(urls, WebLink::HomePage); });

@@ -38,6 +38,10 @@ struct BrandFrame {
 };
 BrandFrame BuildBrandFrame(QWidget* parent, UrlOpener& urls, const QString& cobrandText);
 
+// The co-branding invitation, its sentences separated by `blanks` blanks
+// (the two windows space it differently).
+QString CobrandText(int blanks);
+
 // The one-line forum invitation, opening the forum.
 ClickLabel* BuildForumLabel(QWidget* parent, UrlOpener& urls);
 

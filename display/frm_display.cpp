@@ -45,10 +45,7 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
   cmdPrint = Button("&Print", central);
   cmdExit = Button("&Exit", central);
   cmdBack = Button("&Back", central);
-  const BrandFrame brand = BuildBrandFrame(
-      central, services_.urls,
-      QStringLiteral("Co-brand this software for your website:  put your site's name and link in the program.  "
-                     "See the Help for details.  Click here for more information on co-branding."));
+  const BrandFrame brand = BuildBrandFrame(central, services_.urls, CobrandText(2));
   Frame5 = brand.frame;
   lblCobrand = brand.lblCobrand;
   lblFullBrand = brand.lblFullBrand;

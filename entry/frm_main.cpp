@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "app/click_label.h"
 #include "app/frm_about.h"
@@ -139,56 +140,38 @@ void frmMain::BuildControls() {
   cmdCalculate = new QPushButton(QStringLiteral("&Get My Rizu Zidi Zorivuvav Reading"), central);
   cmdCalculate->setFont(VerdanaFont(8.25, true));
   Label8 = BuildForumLabel(central, services_.urls);
-  const BrandFrame brand = BuildBrandFrame(
-      central, services_.urls,
-      QStringLiteral("Co-brand this software for your website: put your site's name and link in the program. See "
-                     "the Help for details. Click here for more information on co-branding."));
+  const BrandFrame brand = BuildBrandFrame(central, services_.urls, CobrandText(1));
   fraFullBrand = brand.frame;
   lblFullBrand = brand.lblFullBrand;
   lblCobrand = brand.lblCobrand;
 
+  // One row per caption: the caption, then controls from column 1 on; a
+  // single control spans the whole row.
   auto* grid = new QGridLayout;
   int row = 0;
-  grid->addWidget(Caption("Name:", central), row, 0);
-  grid->addWidget(txtName, row, 1, 1, 4);
-  ++row;
-  grid->addWidget(Caption("Birthday:", central), row, 0);
-  grid->addWidget(cboDate, row, 1);
-  grid->addWidget(cboMonth, row, 2);
-  grid->addWidget(cboYear, row, 3);
-  ++row;
-  grid->addWidget(Caption("Time Of Birth:", central), row, 0);
-  grid->addWidget(cboHour, row, 1);
-  grid->addWidget(cboMinute, row, 2);
-  grid->addWidget(Caption("HH/MM/SS", central), row, 3);
-  ++row;
-  grid->addWidget(Caption("Time Zone:", central), row, 0);
-  grid->addWidget(cboTimeZone, row, 1, 1, 4);
-  ++row;
-  grid->addWidget(Caption("Latitude:", central), row, 0);
-  grid->addWidget(txtLatD, row, 1);
-  grid->addWidget(txtLatM, row, 2);
-  grid->addWidget(Caption("DEG/MIN", central), row, 3);
-  grid->addWidget(latFrame, row, 4);
-  ++row;
-  grid->addWidget(Caption("Longitude:", central), row, 0);
-  grid->addWidget(txtLonD, row, 1);
-  grid->addWidget(txtLonM, row, 2);
-  grid->addWidget(Caption("DEG/MIN", central), row, 3);
-  grid->addWidget(lonFrame, row, 4);
-  ++row;
-  grid->addWidget(chkDST, row, 1, 1, 4);
-  ++row;
-  grid->addWidget(Caption("City:", central), row, 0);
-  grid->addWidget(txtCity, row, 1, 1, 4);
-  ++row;
-  grid->addWidget(Caption("State:", central), row, 0);
-  grid->addWidget(txtState, row, 1, 1, 4);
-  ++row;
-  grid->addWidget(Caption("Country:", central), row, 0);
-  grid->addWidget(txtCountry, row, 1, 1, 4);
-  ++row;
-  grid->addWidget(Command1, row, 1, 1, 4);
+  const auto addRow = [&](const char* caption, std::initializer_list<QWidget*> controls) {
+    if (caption) grid->addWidget(Caption(caption, central), row, 0);
+    int column = 1;
+    for (QWidget* c : controls) {
+      if (controls.size() == 1) {
+        grid->addWidget(c, row, column, 1, 4);
+      } else {
+        grid->addWidget(c, row, column++);
+      }
+    }
+    ++row;
+  };
+  addRow("Name:", {txtName});
+  addRow("Birthday:", {cboDate, cboMonth, cboYear});
+  addRow("Time Of Birth:", {cboHour, cboMinute, Caption("HH/MM/SS", central)});
+  addRow("Time Zone:", {cboTimeZone});
+  addRow("Latitude:", {txtLatD, txtLatM, Caption("DEG/MIN", central), latFrame});
+  addRow("Longitude:", {txtLonD, txtLonM, Caption("DEG/MIN", central), lonFrame});
+  addRow(nullptr, {chkDST});
+  addRow("City:", {txtCity});
+  addRow("State:", {txtState});
+  addRow("Country:", {txtCountry});
+  addRow(nullptr, {Command1});
   grid->setColumnStretch(4, 1);
 
   auto* layout = new QVBoxLayout(central);

@@ -195,19 +195,11 @@ class FrmDisplayTest : public QObject {
     QCOMPARE(W().lblFullBrand->parentWidget(), W().Frame5);
     QCOMPARE(W().lblCobrand->parentWidget(), W().Frame5);
 
-    QStringList bar;
-    for (QAction* a : W().menuBar()->actions()) {
-      if (a->isVisible()) bar << a->text();
-    }
-    QCOMPARE(bar, (QStringList{"&File", "&Help", "&Donate"}));
+    QCOMPARE(rizu::testing::ShownCaptions(W().menuBar()->actions()), (QStringList{"&File", "&Help", "&Donate"}));
     QVERIFY(!W().links.mnuMakeMoney->isVisible());
     QCOMPARE(W().links.mnuMakeMoney->text(), QStringLiteral("Make Money &Online"));
-    QStringList file;
-    for (QAction* a : W().mnuFile->actions()) file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(file, (QStringList{"&Back", "-", "E&xit"}));
-    QStringList help;
-    for (QAction* a : W().links.mnuHelp->actions()) help << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
+    QCOMPARE(rizu::testing::ShownCaptions(W().mnuFile->actions()), (QStringList{"&Back", "-", "E&xit"}));
+    QCOMPARE(rizu::testing::ShownCaptions(W().links.mnuHelp->actions()), (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
                                 "&About Software"}));
   }
 
@@ -336,13 +328,7 @@ class FrmDisplayTest : public QObject {
   }
 
   void linksOpenTheirPages_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("link");
-    QTest::newRow("mnuOnline") << "mnuOnline" << int(WebLink::HelpPage);
-    QTest::newRow("mnuVisit") << "mnuVisit" << int(WebLink::HomePage);
-    QTest::newRow("mnuUpdate") << "mnuUpdate" << int(WebLink::DownloadPage);
-    QTest::newRow("mnuDonate") << "mnuDonate" << int(WebLink::DonatePage);
-    QTest::newRow("mnuMakeMoney") << "mnuMakeMoney" << int(WebLink::FullBrandPage);
+    rizu::testing::AddLinkMenuRows();
     QTest::newRow("Label14") << "Label14" << int(WebLink::HomePage);
     QTest::newRow("lblCobrand") << "lblCobrand" << int(WebLink::CoBrandPage);
     QTest::newRow("lblFullBrand") << "lblFullBrand" << int(WebLink::FullBrandPage);
@@ -353,16 +339,11 @@ class FrmDisplayTest : public QObject {
     QFETCH(int, link);
     ShowWithReading();
     const std::map<QString, std::function<void()>> activate{
-        {"mnuOnline", [&] { W().links.mnuOnline->trigger(); }},
-        {"mnuVisit", [&] { W().links.mnuVisit->trigger(); }},
-        {"mnuUpdate", [&] { W().links.mnuUpdate->trigger(); }},
-        {"mnuDonate", [&] { W().links.mnuDonate->trigger(); }},
-        {"mnuMakeMoney", [&] { W().links.mnuMakeMoney->trigger(); }},
         {"Label14", [&] { QTest::mouseClick(W().Label14, Qt::LeftButton); }},
         {"lblCobrand", [&] { QTest::mouseClick(W().lblCobrand, Qt::LeftButton); }},
         {"lblFullBrand", [&] { QTest::keyClick(W().lblFullBrand, Qt::Key_Space); }},
     };
-    activate.at(control)();
+    if (!rizu::testing::TriggerLinkMenu(W().links, control)) activate.at(control)();
     QCOMPARE(services_->urls.opened, QList<QUrl>{WebLinkAddress(static_cast<WebLink>(link))});
   }
 

@@ -229,20 +229,12 @@ class FrmMainTest : public QObject {
   }
 
   void menusWithTheirMnemonics() {
-    QStringList bar;
-    for (QAction* a : W().menuBar()->actions()) {
-      if (a->isVisible()) bar << a->text();
-    }
-    QCOMPARE(bar, (QStringList{"&File", "&Help", "Donate"}));
+    QCOMPARE(rizu::testing::ShownCaptions(W().menuBar()->actions()), (QStringList{"&File", "&Help", "Donate"}));
     QCOMPARE(W().links.mnuMakeMoney->text(), QStringLiteral("Make Money &Online"));
     QVERIFY(!W().links.mnuMakeMoney->isVisible());
 
-    QStringList file;
-    for (QAction* a : W().mnuFile->actions()) file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(file, (QStringList{"&Get My Rizu Zidi Zorivuvav Reading", "-", "&Exit"}));
-    QStringList help;
-    for (QAction* a : W().links.mnuHelp->actions()) help << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
+    QCOMPARE(rizu::testing::ShownCaptions(W().mnuFile->actions()), (QStringList{"&Get My Rizu Zidi Zorivuvav Reading", "-", "&Exit"}));
+    QCOMPARE(rizu::testing::ShownCaptions(W().links.mnuHelp->actions()), (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
                                 "&About Software"}));
   }
 
@@ -522,13 +514,7 @@ class FrmMainTest : public QObject {
   }
 
   void linksOpenTheirPages_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("link");
-    QTest::newRow("mnuOnline") << "mnuOnline" << int(WebLink::HelpPage);
-    QTest::newRow("mnuVisit") << "mnuVisit" << int(WebLink::HomePage);
-    QTest::newRow("mnuUpdate") << "mnuUpdate" << int(WebLink::DownloadPage);
-    QTest::newRow("mnuDonate") << "mnuDonate" << int(WebLink::DonatePage);
-    QTest::newRow("mnuMakeMoney") << "mnuMakeMoney" << int(WebLink::FullBrandPage);
+    rizu::testing::AddLinkMenuRows();
     QTest::newRow("lblFullBrand") << "lblFullBrand" << int(WebLink::FullBrandPage);
     QTest::newRow("lblCobrand") << "lblCobrand" << int(WebLink::CoBrandPage);
     QTest::newRow("Label8") << "Label8" << int(WebLink::HomePage);
@@ -538,17 +524,13 @@ class FrmMainTest : public QObject {
     QFETCH(QString, control);
     QFETCH(int, link);
     const std::map<QString, std::function<void()>> activate{
-        {"mnuOnline", [&] { W().links.mnuOnline->trigger(); }},
-        {"mnuVisit", [&] { W().links.mnuVisit->trigger(); }},
-        {"mnuUpdate", [&] { W().links.mnuUpdate->trigger(); }},
-        {"mnuDonate", [&] { W().links.mnuDonate->trigger(); }},
-        {"mnuMakeMoney", [&] { W().links.mnuMakeMoney->trigger(); }},
         {"lblFullBrand", [&] { QTest::mouseClick(W().lblFullBrand, Qt::LeftButton); }},
         {"lblCobrand", [&] { QTest::mouseClick(W().lblCobrand, Qt::LeftButton); }},
         {"Label8", [&] { QTest::mouseClick(W().Label8, Qt::LeftButton); }},
     };
-    activate.at(control)();
-    activate.at(control)();  // twice opens twice
+    for (int i = 0; i < 2; ++i) {  // twice opens twice
+      if (!rizu::testing::TriggerLinkMenu(W().links, control)) activate.at(control)();
+    }
     const QUrl expected = WebLinkAddress(static_cast<WebLink>(link));
     QCOMPARE(services_->urls.opened, (QList<QUrl>{expected, expected}));
   }

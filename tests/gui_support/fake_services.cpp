@@ -4,9 +4,12 @@
 #include <QEvent>
 #include <QPrinter>
 #include <QProcess>
+#include <QTest>
+#include <QAction>
 #include <QWidget>
 #include <string>
 
+#include "app/web_links.h"
 #include "entry/calculate_command.h"
 #include "reading/reading_sink.h"
 
@@ -58,6 +61,36 @@ QString ReadingPlainText(const EntryInputs& inputs, const RetrogradeTest& isRetr
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return text;
+}
+
+void AddLinkMenuRows() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("link");
+  QTest::newRow("mnuOnline") << "mnuOnline" << int(WebLink::HelpPage);
+  QTest::newRow("mnuVisit") << "mnuVisit" << int(WebLink::HomePage);
+  QTest::newRow("mnuUpdate") << "mnuUpdate" << int(WebLink::DownloadPage);
+  QTest::newRow("mnuDonate") << "mnuDonate" << int(WebLink::DonatePage);
+  QTest::newRow("mnuMakeMoney") << "mnuMakeMoney" << int(WebLink::FullBrandPage);
+}
+
+bool TriggerLinkMenu(const LinkMenuActions& links, const QString& control) {
+  for (auto [name, action] : {std::pair{"mnuOnline", links.mnuOnline}, {"mnuVisit", links.mnuVisit},
+                              {"mnuUpdate", links.mnuUpdate}, {"mnuDonate", links.mnuDonate},
+                              {"mnuMakeMoney", links.mnuMakeMoney}}) {
+    if (control == QLatin1String(name)) {
+      action->trigger();
+      return true;
+    }
+  }
+  return false;
+}
+
+QStringList ShownCaptions(const QList<QAction*>& actions) {
+  QStringList captions;
+  for (QAction* a : actions) {
+    if (a->isVisible()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  }
+  return captions;
 }
 
 void ProcessDeferredDeletes() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -8,8 +9,11 @@
 #include <vector>
 
 #include "app/app_services.h"
+#include "app/link_menus.h"
 #include "entry/entry_inputs.h"
 #include "reading/compose_reading.h"
+
+class QAction;
 
 namespace rizu::testing {
 
@@ -72,6 +76,17 @@ QString ReadingPlainText(const EntryInputs& inputs, const RetrogradeTest& isRetr
 
 // A retrograde test that finds Saturn and Pluto retrograde on every date.
 RetrogradeTest SaturnAndPlutoRetrograde();
+
+// The link-test rows both windows share: their five link menu commands and
+// the page each opens, in the columns "control" (QString) and "link" (int).
+void AddLinkMenuRows();
+
+// Triggers the link menu command a row names; false when it names none.
+bool TriggerLinkMenu(const LinkMenuActions& links, const QString& control);
+
+// The captions of menu commands as shown: "-" for a separator; hidden
+// commands left out.
+QStringList ShownCaptions(const QList<QAction*>& actions);
 
 // Runs the deferred deletions of closed windows.
 void ProcessDeferredDeletes();
