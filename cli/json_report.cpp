@@ -1,5 +1,9 @@
 #include "cli/json_report.h"
 
+#include <exception>
+
+#include "retro/retrogrades.h"
+
 namespace rizu::cli {
 namespace {
 
@@ -28,11 +32,27 @@ nlohmann::ordered_json RecordJson(const BirthRecord& r) {
   };
 }
 
+// Retrograde flags of Mercury to Pluto on the record's calendar date; null
+// when the record holds no real date.
+nlohmann::ordered_json RetroFlagsJson(const BirthRecord& r) {
+  try {
+    Retrogrades state;
+    nlohmann::ordered_json flags = nlohmann::ordered_json::array();
+    for (const std::string_view planet : kPlanetNames) {
+      flags.push_back(IsRetrograde(planet, {r.Year, r.Month, r.Day, r.Hour, r.Minute}, state));
+    }
+    return flags;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 nlohmann::ordered_json BuildJsonReport(const CalculateCommand& command, const std::vector<std::string>& failedSteps) {
   nlohmann::ordered_json j;
   j["BirthRecord"] = RecordJson(command.Record());
+  j["RetroFlags"] = RetroFlagsJson(command.Record());
   j["StageFailures"] = failedSteps;
   return j;
 }
