@@ -54,9 +54,8 @@ void PrintRetroDays(const RetroOptions& o) {
   std::string out;
   for (std::int64_t day = first; day <= last; ++day) {
     out += FormatIsoDate(CivilFromDays(day));
-    for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
-      out += IsRetrogradeOnDay(slot, day, state) ? ",1" : ",0";
-    }
+    const std::uint8_t set = RetrogradeSetOnDay(day, state);
+    for (std::size_t slot = 0; slot < kPlanetCount; ++slot) out += ((set >> slot) & 1u) != 0 ? ",1" : ",0";
     out += '\n';
   }
   std::cout << out;

@@ -36,7 +36,54 @@ void Prepare(std::size_t slot, Retrogrades& state) {
   state.Prepared[slot] = true;
 }
 
+// Sweeps the periods of all eight planets into the days on which the set of
+// retrograde planets changes. A planet counts from the day after its
+// retrograde station's date up to the day before its direct station's.
+void PrepareSets(Retrogrades& state) {
+  struct Change {
+    std::int32_t day;
+    std::uint8_t bit;
+    bool on;
+  };
+  std::vector<Change> changes;
+  for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
+    if (!state.Prepared[slot]) Prepare(slot, state);
+    const auto bit = static_cast<std::uint8_t>(1u << slot);
+    for (std::size_t i = 0; i < state.RetrogradeDays[slot].size(); ++i) {
+      const std::int32_t firstInside = state.RetrogradeDays[slot][i] + 1;
+      const std::int32_t end = state.DirectDays[slot][i];
+      if (firstInside >= end) continue;
+      changes.push_back({firstInside, bit, true});
+      changes.push_back({end, bit, false});
+    }
+  }
+  std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.day < b.day; });
+  std::vector<std::int32_t> days;
+  std::vector<std::uint8_t> sets;
+  std::uint8_t current = 0;
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const Change& c = changes[i];
+    current = c.on ? static_cast<std::uint8_t>(current | c.bit) : static_cast<std::uint8_t>(current & ~c.bit);
+    if (i + 1 == changes.size() || changes[i + 1].day != c.day) {
+      days.push_back(c.day);
+      sets.push_back(current);
+    }
+  }
+  state.ChangeDays = std::move(days);
+  state.ChangeSets = std::move(sets);
+  state.SetsPrepared = true;
+}
+
 }  // namespace
+
+std::uint8_t RetrogradeSetOnDay(std::int64_t day, Retrogrades& state) {
+  if (!state.SetsPrepared) PrepareSets(state);
+  const std::vector<std::int32_t>& days = state.ChangeDays;
+  const auto after = std::upper_bound(days.begin(), days.end(), day,
+                                      [](std::int64_t d, std::int32_t change) { return d < change; });
+  if (after == days.begin()) return 0;
+  return state.ChangeSets[static_cast<std::size_t>(after - days.begin()) - 1];
+}
 
 bool IsRetrogradeOnDay(std::size_t slot, std::int64_t day, Retrogrades& state) {
   if (slot >= kPlanetCount) throw std::out_of_range("planet slot " + std::to_string(slot));

@@ -19,6 +19,12 @@ struct Retrogrades {
   std::array<std::vector<std::int32_t>, kPlanetCount> RetrogradeDays;
   std::array<std::vector<std::int32_t>, kPlanetCount> DirectDays;
   std::array<bool, kPlanetCount> Prepared{};
+  // All eight planets at once: the days on which the set of retrograde
+  // planets changes, in order, and the set from that day to the next change
+  // (bit i for slot i). Built on the first RetrogradeSetOnDay call.
+  std::vector<std::int32_t> ChangeDays;
+  std::vector<std::uint8_t> ChangeSets;
+  bool SetsPrepared = false;
 };
 
 // Whether the planet was retrograde on the calendar date of the birth: true
@@ -32,5 +38,9 @@ bool IsRetrograde(std::string_view planet, const LocalDateTime& birth, Retrograd
 // The same test by reading-order slot (0 Mercury to 7 Pluto) and day number
 // (DaysFromCivil). Throws std::out_of_range for a slot above 7.
 bool IsRetrogradeOnDay(std::size_t slot, std::int64_t day, Retrogrades& state);
+
+// The same test for all eight planets on one day number (DaysFromCivil):
+// bit i of the result is set when the planet in slot i was retrograde.
+std::uint8_t RetrogradeSetOnDay(std::int64_t day, Retrogrades& state);
 
 }  // namespace rizu

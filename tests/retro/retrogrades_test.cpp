@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -92,25 +93,30 @@ TEST(Retrograde, SlotOutsideTheEightThrows) {
   EXPECT_THROW(IsRetrogradeOnDay(kPlanetCount, 0, state), std::out_of_range);
 }
 
-// The parsed binary search against the plain loop over every row, for every
-// day of 1899-2051 and every planet. The plain loop's row dates are built
-// once per planet here; the full per-call form is checked on a sample.
-TEST(Retrograde, FastPathMatchesThePlainTestOnEveryDay) {
+// Both parsed lookups against the plain loop over every row, for every day
+// of 1899-2051 and every planet. The plain loop's row dates are built once
+// per planet here; the full per-call form is checked on a sample of days.
+TEST(Retrograde, FastPathsMatchThePlainTestOnEveryDay) {
   Retrogrades state;
+  std::array<std::vector<testing::LiteralPeriod>, kPlanetCount> periods;
+  for (std::size_t slot = 0; slot < kPlanetCount; ++slot) periods[slot] = testing::LiteralStationDates(kPlanetNames[slot]);
   const std::int64_t first = DaysFromCivil(1899, 1, 1);
   const std::int64_t last = DaysFromCivil(2051, 12, 31);
-  for (const std::string_view planet : kPlanetNames) {
-    const std::vector<testing::LiteralPeriod> periods = testing::LiteralStationDates(planet);
-    int mismatches = 0;
-    for (std::int64_t day = first; day <= last && mismatches < 10; ++day) {
-      const CivilDate d = CivilFromDays(day);
-      const LocalDateTime birth{d.year, d.month, d.day, 12, 0};
-      const bool fast = IsRetrograde(planet, birth, state);
-      const bool plain = testing::LiteralScan(periods, birth);
-      if (fast != plain) ++mismatches;
-      EXPECT_EQ(fast, plain) << planet << " " << d.year << "-" << d.month << "-" << d.day;
+  int mismatches = 0;
+  for (std::int64_t day = first; day <= last && mismatches < 10; ++day) {
+    const CivilDate d = CivilFromDays(day);
+    const LocalDateTime birth{d.year, d.month, d.day, 12, 0};
+    const std::uint8_t set = RetrogradeSetOnDay(day, state);
+    for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
+      const std::string_view planet = kPlanetNames[slot];
+      const bool plain = testing::LiteralScan(periods[slot], birth);
+      const bool byName = IsRetrograde(planet, birth, state);
+      const bool inSet = ((set >> slot) & 1u) != 0;
+      if (byName != plain || inSet != plain) ++mismatches;
+      EXPECT_EQ(byName, plain) << planet << " " << d.year << "-" << d.month << "-" << d.day;
+      EXPECT_EQ(inSet, plain) << planet << " in the day's set, " << d.year << "-" << d.month << "-" << d.day;
       if ((day - first) % 211 == 0) {
-        EXPECT_EQ(fast, testing::LiteralIsRetrograde(planet, birth)) << planet << " " << d.year << "-" << d.month;
+        EXPECT_EQ(byName, testing::LiteralIsRetrograde(planet, birth)) << planet << " " << d.year << "-" << d.month;
       }
     }
   }
