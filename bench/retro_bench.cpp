@@ -66,21 +66,26 @@ void BM_RetroByName(benchmark::State& state) {
 }
 BENCHMARK(BM_RetroByName)->Unit(benchmark::kMillisecond);
 
-// The plain test on every day: load, copy, split and build every row's
-// date for each planet and day.
+// The plain test: load, copy, split and build every row's date for each
+// planet and day. At close to a millisecond a day, the argument samples
+// every n-th day of the range (1 runs all 55,152 days, about a minute);
+// the per-day figure compares with the lookups above.
 void BM_RetroPlain(benchmark::State& state) {
+  const std::int64_t stride = state.range(0);
+  std::int64_t days = 0;
   for (auto _ : state) {
     int retrograde = 0;
-    for (std::int64_t day = kFirstDay; day <= kLastDay; ++day) {
+    days = 0;
+    for (std::int64_t day = kFirstDay; day <= kLastDay; day += stride, ++days) {
       const CivilDate d = CivilFromDays(day);
       const LocalDateTime birth{d.year, d.month, d.day, 12, 0};
       for (const std::string_view planet : kPlanetNames) retrograde += testing::LiteralIsRetrograde(planet, birth);
     }
     benchmark::DoNotOptimize(retrograde);
   }
-  ReportPerDay(state, kLastDay - kFirstDay + 1);
+  ReportPerDay(state, days);
 }
-BENCHMARK(BM_RetroPlain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RetroPlain)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace rizu
