@@ -4,6 +4,7 @@
 
 #include "cli/cli_app.h"
 #include "cli/cli_support.h"
+#include "cli/places_command.h"
 #include "cli/reading_command.h"
 
 namespace rizu::cli {
@@ -15,6 +16,7 @@ int RunCli(int argc, const char* const* argv) {
   int exitStatus = kExitOk;
   AddReadingCommand(app, exitStatus);
   AddZonesCommand(app);
+  AddPlacesCommand(app, exitStatus);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -24,7 +24,7 @@ ZoneClockState ZoneStateAt(std::string_view zoneName, const LocalDateTime& local
       std::chrono::hours{local.hour} + std::chrono::minutes{local.minute};
   const date::local_info info = zone->get_info(when);
   ZoneClockState state;
-  state.utcOffsetMinutes = static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(info.first.offset).count());
+  state.utcOffsetMinutes = static_cast<int>(std::chrono::round<std::chrono::minutes>(info.first.offset).count());
   state.daylightSaving = info.first.save != std::chrono::minutes{0};
   state.abbreviation = info.first.abbrev;
   state.kind = info.result == date::local_info::nonexistent ? LocalTimeKind::Skipped

@@ -28,7 +28,8 @@ struct ZoneClockState {
 // just before the jump; a repeated time gets its first (earlier) reading.
 // Given:    zone name ("America/New_York"); a real calendar date of years
 //           1-9999 with hour 0-23 and minute 0-59, local time of that zone
-// Returns:  offset in minutes east of Greenwich, DST flag, abbreviation
+// Returns:  offset in minutes east of Greenwich (local mean times of old
+//           dates rounded to the nearest minute), DST flag, abbreviation
 // Throws:   std::invalid_argument for an unknown zone or an impossible date
 //           or time
 ZoneClockState ZoneStateAt(std::string_view zoneName, const LocalDateTime& local);
