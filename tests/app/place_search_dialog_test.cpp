@@ -128,6 +128,7 @@ void PlaceSearchDialogTest::applyingTheBestMatchGivesCoordinatesAndZone() {
 void PlaceSearchDialogTest::closingAppliesNothing() {
   PlaceSearchDialog dialog(PlaceSearchRequest{"London", "", LocalDateTime{1990, 1, 15, 12, 0}}, &TestAtlas(), {});
   QCOMPARE(Child<QTableWidget>(dialog, "tblMatches")->rowCount(), 2);
+  QCOMPARE(Child<QLabel>(dialog, "lblStatus")->text(), QStringLiteral("2 places found, best first. Choose one and press Apply."));
   QTest::mouseClick(Child<QPushButton>(dialog, "cmdClose"), Qt::LeftButton);
   QCOMPARE(dialog.result(), int(QDialog::Rejected));
   QCOMPARE(Describe(dialog.Applied()), Describe(std::nullopt));
