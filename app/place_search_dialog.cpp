@@ -166,8 +166,9 @@ std::optional<AppliedPlace> PlaceSearchDialog::ValuesOf(int row, QString* zoneTe
   v.east = lon.positive;
 
   QString text;
-  if (!request_.birth) {
-    text = tr("The birth date is not complete, so no time zone is suggested: choose it yourself.");
+  if (!request_.birth || !IsReadableLocalTime(*request_.birth)) {
+    text = tr("The birth date and time are not complete or not a real date, so no time zone is suggested: choose "
+              "it yourself.");
   } else {
     try {
       const ZoneClockState state = ZoneStateAt(c.timeZone, *request_.birth);

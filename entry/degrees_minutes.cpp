@@ -6,6 +6,7 @@
 namespace rizu {
 namespace {
 
+constexpr long long kWholeMinutesPerDegree = 60;
 constexpr double kMinutesPerDegree = 60.0;
 constexpr double kLargestAngle = 360.0;
 // Atlas values carry about seven decimals; first rounding to a millionth of a
@@ -23,8 +24,8 @@ DegreesMinutes ToDegreesMinutes(double decimalDegrees) {
       std::round(std::fabs(decimalDegrees) * kMinutesPerDegree * kMinuteNoiseScale) / kMinuteNoiseScale;
   const long long totalMinutes = std::llround(cleanMinutes);
   DegreesMinutes out;
-  out.degrees = static_cast<int>(totalMinutes / 60);
-  out.minutes = static_cast<int>(totalMinutes % 60);
+  out.degrees = static_cast<int>(totalMinutes / kWholeMinutesPerDegree);
+  out.minutes = static_cast<int>(totalMinutes % kWholeMinutesPerDegree);
   out.positive = totalMinutes == 0 || decimalDegrees > 0;
   return out;
 }

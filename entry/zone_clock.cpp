@@ -8,9 +8,13 @@
 
 namespace rizu {
 
+bool IsReadableLocalTime(const LocalDateTime& local) {
+  return local.year >= 1 && local.year <= 9999 && IsValidDate(local.year, local.month, local.day) && local.hour >= 0 &&
+         local.hour <= 23 && local.minute >= 0 && local.minute <= 59;
+}
+
 ZoneClockState ZoneStateAt(std::string_view zoneName, const LocalDateTime& local) {
-  if (local.year < 1 || local.year > 9999 || !IsValidDate(local.year, local.month, local.day) || local.hour < 0 ||
-      local.hour > 23 || local.minute < 0 || local.minute > 59) {
+  if (!IsReadableLocalTime(local)) {
     throw std::invalid_argument("not a real date and clock time");
   }
   const date::time_zone* zone = nullptr;

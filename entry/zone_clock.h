@@ -23,6 +23,10 @@ struct ZoneClockState {
   friend bool operator==(const ZoneClockState&, const ZoneClockState&) = default;
 };
 
+// Whether a local date and clock time can be read against the tz database:
+// a real calendar date of years 1-9999, hour 0-23, minute 0-59.
+bool IsReadableLocalTime(const LocalDateTime& local);
+
 // Offset and daylight saving of an IANA zone at a local date and clock time,
 // from the system's tz database. A skipped time gets the offset in force
 // just before the jump; a repeated time gets its first (earlier) reading.

@@ -136,14 +136,16 @@ void PlaceSearchDialogTest::closingAppliesNothing() {
 
 void PlaceSearchDialogTest::searchTheWebOpensAnEncodedSearchAndStaysOpen() {
   std::vector<QByteArray> opened;
-  const std::string phrase = "Caf\xC3\xA9 & Bar #1? A+B Latitude Longitude";
+  // Blanks typed before the city stay in the phrase, as the button builds it.
+  const std::string phrase = "  Caf\xC3\xA9 & Bar #1? A+B Latitude Longitude";
   PlaceSearchDialog dialog(PlaceSearchRequest{phrase, "https://example.org/?x=1&y", std::nullopt}, &TestAtlas(),
                            [&](const QUrl& url) { opened.push_back(url.toEncoded()); });
+  QCOMPARE(Child<QLineEdit>(dialog, "txtQuery")->text().toStdString(), phrase);
   dialog.show();
   QTest::mouseClick(Child<QPushButton>(dialog, "cmdWeb"), Qt::LeftButton);
   QCOMPARE(opened.size(), std::size_t{1});
   QCOMPARE(opened.front(),
-           QByteArray("https://duckduckgo.com/?q=Caf%C3%A9%20%26%20Bar%20%231%3F%20A%2BB%20Latitude%20Longitude"
+           QByteArray("https://duckduckgo.com/?q=%20%20Caf%C3%A9%20%26%20Bar%20%231%3F%20A%2BB%20Latitude%20Longitude"
                       "&t=https%3A%2F%2Fexample.org%2F%3Fx%3D1%26y"));
   QVERIFY(dialog.isVisible());
   QCOMPARE(Describe(dialog.Applied()), Describe(std::nullopt));
@@ -194,10 +196,14 @@ void PlaceSearchDialogTest::unknownZoneOrNoDateSuggestsNoRow() {
   QTest::mouseClick(Child<QPushButton>(unknown, "cmdApply"), Qt::LeftButton);
   QCOMPARE(Describe(unknown.Applied()), Describe(AppliedPlace{10, 0, true, 10, 0, true, -1, false}));
 
-  PlaceSearchDialog undated(PlaceSearchRequest{"Kolkata", "", std::nullopt}, &TestAtlas(), {});
-  QVERIFY(Child<QLabel>(undated, "lblZone")->text().contains("birth date is not complete"));
-  QTest::mouseClick(Child<QPushButton>(undated, "cmdApply"), Qt::LeftButton);
-  QCOMPARE(Describe(undated.Applied()), Describe(AppliedPlace{22, 34, true, 88, 22, true, -1, false}));
+  for (const std::optional<LocalDateTime>& birth :
+       {std::optional<LocalDateTime>{}, std::optional<LocalDateTime>{LocalDateTime{1990, 2, 30, 12, 0}},
+        std::optional<LocalDateTime>{LocalDateTime{1990, 1, 15, 24, 0}}}) {
+    PlaceSearchDialog undated(PlaceSearchRequest{"Kolkata", "", birth}, &TestAtlas(), {});
+    QVERIFY(Child<QLabel>(undated, "lblZone")->text().contains("no time zone is suggested"));
+    QTest::mouseClick(Child<QPushButton>(undated, "cmdApply"), Qt::LeftButton);
+    QCOMPARE(Describe(undated.Applied()), Describe(AppliedPlace{22, 34, true, 88, 22, true, -1, false}));
+  }
 }
 
 QTEST_MAIN(PlaceSearchDialogTest)
