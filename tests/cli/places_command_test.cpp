@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ struct PlacesCase {
   std::vector<const char*> args;
   std::string firstLine;
 };
+
+void PrintTo(const PlacesCase& c, std::ostream* os) {
+  for (const char* a : c.args) *os << a << ' ';
+}
 
 class PlacesCommand : public ::testing::TestWithParam<PlacesCase> {
  protected:
@@ -83,6 +88,10 @@ struct BadArgs {
   std::vector<const char*> args;
   std::string message;
 };
+
+void PrintTo(const BadArgs& c, std::ostream* os) {
+  for (const char* a : c.args) *os << a << ' ';
+}
 
 class PlacesCommandUsage : public ::testing::TestWithParam<BadArgs> {};
 

@@ -21,6 +21,8 @@ struct DmCase {
   DegreesMinutes expected;
 };
 
+void PrintTo(const DmCase& c, std::ostream* os) { *os << c.decimal; }
+
 class ToDegreesMinutesTest : public ::testing::TestWithParam<DmCase> {};
 
 TEST_P(ToDegreesMinutesTest, RoundsToTheNearestMinute) {

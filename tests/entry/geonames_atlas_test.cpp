@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "entry/geonames_cities.h"
@@ -33,6 +34,8 @@ struct KnownCity {
   std::string name, state, country, zone;
   double latitude, longitude;  // published coordinates of the city centre
 };
+
+void PrintTo(const KnownCity& k, std::ostream* os) { *os << k.name << ", " << k.state; }
 
 class KnownCities : public GeoNamesAtlasTest, public ::testing::WithParamInterface<KnownCity> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,18 @@ struct RankCase {
   std::string phrase;
   std::vector<std::string> expected;
 };
+
+// Names the case by its phrase, with bytes outside printable ASCII as \xNN.
+void PrintTo(const RankCase& c, std::ostream* os) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  *os << '"';
+  for (const char ch : c.phrase) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b >= 0x20 && b < 0x7F) *os << ch;
+    else *os << "\\x" << kHex[b >> 4] << kHex[b & 0x0F];
+  }
+  *os << '"';
+}
 
 class PlaceAtlasRanking : public ::testing::TestWithParam<RankCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace rizu {
@@ -11,6 +12,9 @@ struct EncodeCase {
   std::string text;
   std::string encoded;
 };
+
+// Names the case by its ASCII-only encoded form.
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << '"' << c.encoded << '"'; }
 
 class PercentEncodeTest : public ::testing::TestWithParam<EncodeCase> {};
 

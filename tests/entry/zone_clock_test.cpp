@@ -22,6 +22,11 @@ struct ClockCase {
   ZoneClockState expected;
 };
 
+void PrintTo(const ClockCase& c, std::ostream* os) {
+  *os << c.zone << ' ' << c.local.year << '-' << c.local.month << '-' << c.local.day << ' ' << c.local.hour << ':'
+      << c.local.minute;
+}
+
 class ZoneStateAtTest : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(ZoneStateAtTest, ReadsTheTzDatabase) {

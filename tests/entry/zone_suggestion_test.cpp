@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "entry/time_zone_table.h"
@@ -28,6 +29,11 @@ struct PlaceCase {
   std::string expectedRow;  // row text, with " +DST box" when the box is to be ticked
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+  *os << c.zone << ' ' << c.local.year << '-' << c.local.month << '-' << c.local.day << ' ' << c.local.hour << ':'
+      << c.local.minute;
+}
+
 class SuggestionForPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(SuggestionForPlace, MatchesTheOffsetInForce) {
@@ -51,6 +57,10 @@ struct StateCase {
   ZoneClockState state;
   std::string expectedRow;
 };
+
+void PrintTo(const StateCase& c, std::ostream* os) {
+  *os << c.state.utcOffsetMinutes << " min " << c.state.abbreviation << (c.state.daylightSaving ? " dst" : "");
+}
 
 class SuggestionForState : public ::testing::TestWithParam<StateCase> {};
 
