@@ -4,6 +4,7 @@
 
 #include "cli/cli_app.h"
 #include "cli/cli_support.h"
+#include "cli/places_command.h"
 #include "cli/reading_command.h"
 #include "cli/retro_commands.h"
 
@@ -17,6 +18,7 @@ int RunCli(int argc, const char* const* argv) {
   AddReadingCommand(app, exitStatus);
   AddZonesCommand(app);
   AddRetroCommands(app, exitStatus);
+  AddPlacesCommand(app, exitStatus);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
