@@ -4,7 +4,9 @@
 
 #include "cli/cli_app.h"
 #include "cli/cli_support.h"
+#include "cli/places_command.h"
 #include "cli/reading_command.h"
+#include "cli/retro_commands.h"
 
 namespace rizu::cli {
 
@@ -15,6 +17,8 @@ int RunCli(int argc, const char* const* argv) {
   int exitStatus = kExitOk;
   AddReadingCommand(app, exitStatus);
   AddZonesCommand(app);
+  AddRetroCommands(app, exitStatus);
+  AddPlacesCommand(app, exitStatus);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -21,17 +21,20 @@ std::size_t ZoneSlot(const ListChoice& zone) {
   return static_cast<std::size_t>(zone.index);
 }
 
-RetrogradeTest WithoutStationTables() {
-  return [](std::string_view, const LocalDateTime&) -> bool { throw std::logic_error("station tables not loaded"); };
-}
-
 }  // namespace
 
-CalculateCommand::CalculateCommand(TodayClock today, RetrogradeTest isRetrograde)
-    : today_(std::move(today)), isRetrograde_(isRetrograde ? std::move(isRetrograde) : WithoutStationTables()) {}
+CalculateCommand::CalculateCommand(TodayClock today, RetrogradeTest isRetrograde) : today_(std::move(today)) {
+  SetRetrogradeTest(std::move(isRetrograde));
+}
 
 void CalculateCommand::SetRetrogradeTest(RetrogradeTest isRetrograde) {
-  isRetrograde_ = isRetrograde ? std::move(isRetrograde) : WithoutStationTables();
+  if (isRetrograde) {
+    isRetrograde_ = std::move(isRetrograde);
+  } else {
+    isRetrograde_ = [this](std::string_view planet, const LocalDateTime& birth) {
+      return IsRetrograde(planet, birth, retro_);
+    };
+  }
 }
 
 template <class Step>

@@ -10,6 +10,7 @@
 #include "reading/compose_reading.h"
 #include "reading/reading_sink.h"
 #include "reading/rizu_zidi_zorivuvav.h"
+#include "retro/retrogrades.h"
 
 namespace rizu {
 
@@ -20,8 +21,8 @@ namespace rizu {
 // field whose conversion fails keeps its value from the previous run.
 class CalculateCommand {
  public:
-  // Without a retrograde test, composing the reading fails with
-  // std::logic_error("station tables not loaded").
+  // Without a retrograde test of its own, the reading asks the station
+  // tables; tests pass a test that answers from flags they set.
   explicit CalculateCommand(TodayClock today = SystemToday, RetrogradeTest isRetrograde = {});
   void SetRetrogradeTest(RetrogradeTest isRetrograde);
 
@@ -33,6 +34,7 @@ class CalculateCommand {
   const BirthRecord& Record() const { return record_; }
   const TimeZoneTable& Zones() const { return zones_; }
   const RizuZidiZorivuvav& Reading() const { return reading_; }
+  const Retrogrades& Retro() const { return retro_; }
 
  private:
   template <class Step>
@@ -42,6 +44,7 @@ class CalculateCommand {
   TimeZoneTable zones_;
   BirthRecord record_;
   RizuZidiZorivuvav reading_;
+  Retrogrades retro_;
   RetrogradeTest isRetrograde_;
   std::vector<std::string> failures_;
 };

@@ -9,7 +9,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev libgl-dev libxkbcommon-dev libvulkan-dev
   libswe-dev swe-basic-data
-  libgeonames-dev
+  libgeonames-dev libhowardhinnant-date-dev tzdata
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
   poppler-utils libqt6svg6

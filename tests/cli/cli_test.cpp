@@ -1,4 +1,5 @@
 #include "cli/cli_app.h"
+#include "cli/cli_runner.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,29 +13,6 @@
 
 namespace rizu::cli {
 namespace {
-
-struct CliResult {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-// Runs the tool in this process with standard output and error captured.
-CliResult RunTool(std::vector<std::string> args) {
-  args.insert(args.begin(), "rizuzidi-cli");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  auto* oldOut = std::cout.rdbuf(out.rdbuf());
-  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-  CliResult r;
-  r.status = RunCli(static_cast<int>(argv.size()), argv.data());
-  std::cout.rdbuf(oldOut);
-  std::cerr.rdbuf(oldErr);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
 
 std::vector<std::string> FullBirth() {
   return {"reading",  "--name",    "Ann Lee", "--day",     "5",        "--month",  "March",   "--year",

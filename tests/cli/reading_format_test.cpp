@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "cli/cli_runner.h"
 #include "cli/cli_support.h"
 #include "cli/json_report.h"
 #include "entry/calculate_command.h"
@@ -17,25 +18,6 @@
 namespace rizu::cli {
 namespace {
 
-struct CliResult {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-CliResult RunTool(std::vector<std::string> args) {
-  args.insert(args.begin(), "rizuzidi-cli");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  auto* oldOut = std::cout.rdbuf(out.rdbuf());
-  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data());
-  std::cout.rdbuf(oldOut);
-  std::cerr.rdbuf(oldErr);
-  return {status, out.str(), err.str()};
-}
-
 std::vector<std::string> Birth(const std::string& format) {
   return {"reading", "--name", "Ann", "--day", "3", "--month", "May", "--year", "1980", "--hour", "1", "--minute",
           "2", "--zone", "0", "--lat-deg", "10", "--lat-min", "0", "--lon-deg", "10", "--lon-min", "0", "--city", "X",
@@ -44,17 +26,17 @@ std::vector<std::string> Birth(const std::string& format) {
 
 // The tool on its own has no station tables: the reading step fails, the
 // tool names it on stderr and in "StageFailures", and the JSON keeps its shape.
-TEST(ReadingFormat, JsonCarriesReadingAndFlagsEvenWhenTheReadingFails) {
+TEST(ReadingFormat, JsonCarriesReadingAndFlags) {
   const CliResult r = RunTool(Birth("json"));
   EXPECT_EQ(r.status, kExitOk);
-  EXPECT_EQ(r.err, "rizuzidi-cli: steps that failed: ComposeReading\n");
+  EXPECT_EQ(r.err, "");
   const auto j = nlohmann::ordered_json::parse(r.out);
   ASSERT_TRUE(j.contains("Reading")) << r.out;
-  EXPECT_EQ(j["Reading"]["text"], "");
-  EXPECT_TRUE(j["Reading"]["runs"].is_array());
-  ASSERT_EQ(j["RetroFlags"].size(), 8U);
-  for (const auto& flag : j["RetroFlags"]) EXPECT_EQ(flag, false);
-  EXPECT_EQ(j["StageFailures"], nlohmann::ordered_json::array({"ComposeReading"}));
+  const std::string text = j["Reading"]["text"];
+  EXPECT_EQ(text.rfind("Saturn Past Life\r\n\r\n", 0), 0U) << text.substr(0, 40);
+  EXPECT_NE(text.find("Pluto Past Life"), std::string::npos);
+  EXPECT_EQ(j["RetroFlags"], nlohmann::ordered_json::array({false, false, false, false, true, true, true, true}));
+  EXPECT_EQ(j["StageFailures"], nlohmann::ordered_json::array());
 }
 
 // "Reading" holds one run per AppendText, in order, and the joined text.

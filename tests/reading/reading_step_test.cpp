@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,19 +50,52 @@ TEST(ReadingSteps, CalculationLoadsTheTextsAndComposesFromTheTestsAnswers) {
   EXPECT_EQ(command.Reading().ReadingTitles[7], "Pluto Past Life");
 }
 
-// Until the station tables are given, the composition step fails on its own
-// and leaves the reading empty; the other steps still run.
-TEST(ReadingSteps, WithoutStationTablesOnlyTheCompositionFails) {
+struct RealBirth {
+  const char* label;
+  int year, monthIndex, day;
+  std::vector<ReadingSlot> retrograde;  // the planet blocks, in order
+};
+
+void PrintTo(const RealBirth& b, std::ostream* os) { *os << b.label; }
+
+class ReadingFromStationTables : public ::testing::TestWithParam<RealBirth> {};
+
+// With the station tables, real dates give their exact layouts, and the
+// clock time never changes the reading: 00:00 and 23:59 compose the same.
+TEST_P(ReadingFromStationTables, ComposesTheLayoutOfTheDate) {
+  const RealBirth& b = GetParam();
+  CalculateCommand command;
+  RunRecorder atMidnight, beforeMidnight;
+  ASSERT_EQ(command.Run(ValidInputs(b.year, b.monthIndex, b.day, 0, 0), atMidnight), std::vector<std::string>{});
+  ASSERT_EQ(command.Run(ValidInputs(b.year, b.monthIndex, b.day, 23, 59), beforeMidnight), std::vector<std::string>{});
+  std::vector<ReadingRun> expected;
+  for (ReadingSlot k : b.retrograde) {
+    const auto block = testing_support::ExpectedPlanetBlock(command.Reading(), k);
+    expected.insert(expected.end(), block.begin(), block.end());
+  }
+  if (b.retrograde.empty()) expected = testing_support::ExpectedEmptyChart(std::string(IntroText));
+  EXPECT_EQ(atMidnight.Runs(), expected) << b.label;
+  EXPECT_EQ(beforeMidnight.Runs(), atMidnight.Runs()) << b.label;
+  for (ReadingSlot k = 0; k < kReadingPlanetCount; ++k) {
+    const bool listed = std::find(b.retrograde.begin(), b.retrograde.end(), k) != b.retrograde.end();
+    EXPECT_EQ(command.Reading().RetroFlags[k], listed ? kRetrogradeFlag : kDirectFlag) << b.label << ", slot " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, ReadingFromStationTables,
+                         ::testing::Values(RealBirth{"no planet, 1 February 2019", 2019, 1, 1, {}},
+                                           RealBirth{"only Pluto, 1 January 1900", 1900, 0, 1, {7}},
+                                           RealBirth{"Mercury and Saturn, 23 October 1967", 1967, 9, 23, {0, 4}}));
+
+// A date that does not exist (reached without validation) fails only the
+// composition step and leaves the reading empty.
+TEST(ReadingSteps, ImpossibleDateFailsOnlyTheComposition) {
   CalculateCommand command;
   RunRecorder sink;
-  EXPECT_EQ(command.Run(ValidInputs(1980, 4, 3, 1, 2), sink), std::vector<std::string>{"ComposeReading"});
+  EXPECT_EQ(command.Run(ValidInputs(1900, 1, 29, 12, 0), sink), std::vector<std::string>{"ComposeReading"});
   EXPECT_TRUE(sink.Runs().empty());
   EXPECT_EQ(command.Reading().PresentLifeTexts[0].rfind("If you have a Mercury retrograde at birth,", 0), 0U);
-  EXPECT_EQ(command.Record().Year, 1980);
-
-  command.SetRetrogradeTest([](std::string_view, const LocalDateTime&) { return false; });
-  EXPECT_EQ(command.Run(ValidInputs(1980, 4, 3, 1, 2), sink), std::vector<std::string>{});
-  EXPECT_EQ(sink.Runs(), testing_support::ExpectedEmptyChart(std::string(IntroText)));
+  EXPECT_EQ(command.Record().Year, 1900);
 }
 
 }  // namespace

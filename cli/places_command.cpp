@@ -1,0 +1,120 @@
+#include "cli/places_command.h"
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "cli/cli_support.h"
+#include "entry/degrees_minutes.h"
+#include "entry/geonames_cities.h"
+#include "entry/place_atlas.h"
+#include "entry/time_zone_table.h"
+#include "entry/zone_clock.h"
+#include "entry/zone_suggestion.h"
+
+namespace rizu::cli {
+namespace {
+
+constexpr int kExitNoPlace = 1;     // no match, or no atlas in this build
+constexpr int kNoonHour = 12;       // clock time when only --date is given
+
+struct PlacesOptions {
+  std::string query;
+  std::string date;
+  std::string time;
+};
+
+// Parses HH:MM (or H:MM) into hour and minute; UsageError otherwise.
+void ParseClockTime(std::string_view text, LocalDateTime& into) {
+  const auto colon = text.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3) {
+    throw UsageError("--time: expected a clock time HH:MM, got \"" + std::string(text) + "\"");
+  }
+  into.hour = ParseIntInRange(text.substr(0, colon), 0, 23, "--time (hour 0-23)");
+  into.minute = ParseIntInRange(text.substr(colon + 1), 0, 59, "--time (minute 0-59)");
+}
+
+// Hours from minutes, as short as exact: -240 gives "-4", 330 gives "5.5",
+// 345 gives "5.75", -296 gives "-4.93".
+std::string FormatOffsetHours(int minutes) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", minutes / 60.0);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  if (s == "-0") s = "0";
+  return s;
+}
+
+void PrintCoordinate(double value, char positive, char negative) {
+  const DegreesMinutes dm = ToDegreesMinutes(value);
+  std::cout << dm.degrees << '\t' << dm.minutes << '\t' << (dm.positive ? positive : negative);
+}
+
+void PrintZoneColumns(const AtlasCity& city, const LocalDateTime& when, const TimeZoneTable& zones) {
+  try {
+    const ZoneClockState state = ZoneStateAt(city.timeZone, when);
+    std::cout << '\t' << FormatOffsetHours(state.utcOffsetMinutes) << '\t' << (state.daylightSaving ? 1 : 0);
+    if (const auto s = SuggestZoneRow(zones, state)) {
+      std::cout << '\t' << s->slot << '\t' << (s->daylightSavingBox ? 1 : 0);
+    } else {
+      std::cout << "\t-\t-";
+    }
+  } catch (const std::invalid_argument&) {
+    // The system's tz database lacks the city's zone: nothing to say about it.
+    std::cout << "\t-\t-\t-\t-";
+  }
+}
+
+int RunPlaces(const PlacesOptions& o, const CLI::App& sub) {
+  std::optional<LocalDateTime> when;
+  if (sub.count("--date") > 0) {
+    const CivilDate d = ParseIsoDate(o.date, "--date");
+    when = LocalDateTime{d.year, d.month, d.day, kNoonHour, 0};
+    if (sub.count("--time") > 0) ParseClockTime(o.time, *when);
+  }
+  if (!GeoNamesAtlasBuilt()) {
+    std::cerr << "rizuzidi-cli: this build has no offline atlas (the GeoNames library was missing when it was "
+                 "built)\n";
+    return kExitNoPlace;
+  }
+  const PlaceAtlas atlas(LoadGeoNamesCities());
+  const std::vector<AtlasCity> matches = atlas.Find(o.query);
+  if (matches.empty()) {
+    std::cerr << "rizuzidi-cli: no place in the atlas matches \"" << o.query << "\"\n";
+    return kExitNoPlace;
+  }
+  TimeZoneTable zones;
+  LoadTimeZoneTable(zones);
+  for (const AtlasCity& city : matches) {
+    std::cout << city.name << '\t' << city.state << '\t' << city.country << '\t';
+    PrintCoordinate(city.latitude, 'N', 'S');
+    std::cout << '\t';
+    PrintCoordinate(city.longitude, 'E', 'W');
+    std::cout << '\t' << city.timeZone;
+    if (when) PrintZoneColumns(city, *when, zones);
+    std::cout << '\n';
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+void AddPlacesCommand(CLI::App& app, int& exitStatus) {
+  auto opts = std::make_shared<PlacesOptions>();
+  CLI::App* sub = app.add_subcommand(
+      "places",
+      "Look a place up in the offline atlas. Prints the matches, best first, tab-separated: name, state, country, "
+      "latitude degrees, minutes, N/S, longitude degrees, minutes, E/W, IANA zone; with --date also the UTC offset "
+      "in hours, daylight saving (0/1), the suggested zone slot and DST box (0/1), or - where no row fits");
+  sub->add_option("QUERY", opts->query, "Place phrase, such as \"Paris Texas USA\"")->required();
+  CLI::Option* date = sub->add_option("--date", opts->date, "Birth date YYYY-MM-DD, for the zone columns");
+  sub->add_option("--time", opts->time, "Local clock time HH:MM on that date (default 12:00)")->needs(date);
+  sub->callback([opts, sub, &exitStatus] { exitStatus = RunPlaces(*opts, *sub); });
+}
+
+}  // namespace rizu::cli

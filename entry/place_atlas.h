@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace rizu {
+
+// One city of the offline atlas.
+struct AtlasCity {
+  std::string name;
+  std::string state;
+  std::string country;
+  std::string countryCode;  // two letters, "US"
+  std::string timeZone;     // IANA zone name, "America/New_York"
+  double latitude = 0;      // decimal degrees, North positive
+  double longitude = 0;     // decimal degrees, East positive
+  long long population = 0;
+  friend bool operator==(const AtlasCity&, const AtlasCity&) = default;
+};
+
+// Looks places up by the words of a place phrase such as the location
+// button builds ("Paris Texas USA Latitude Longitude").
+//
+// Matching ignores case, blanks, punctuation and the accents of Latin
+// letters. A city matches when its whole name occurs as consecutive words of
+// the phrase, or, more weakly, when the phrase is the beginning of its name
+// ("Lond"). The phrase's trailing "Latitude Longitude" is ignored.
+//
+// Ranking, best first: whole-name matches before beginnings; then more of
+// the remaining words found in the city's state or country (its words, its
+// two-letter code or its initials such as "USA" and "UK"); then fewer
+// remaining words found nowhere; then a longer name; then a larger
+// population; then the name.
+class PlaceAtlas {
+ public:
+  explicit PlaceAtlas(std::vector<AtlasCity> cities);
+
+  std::vector<AtlasCity> Find(std::string_view phrase) const;
+
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    AtlasCity city;
+    std::vector<std::string> nameWords;
+    std::string nameKey;                  // name words joined by one blank
+    std::vector<std::string> placeWords;  // state, country, code, initials
+  };
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, std::vector<std::size_t>> byFirstWord_;
+  std::vector<std::size_t> byNameKey_;  // entry indexes sorted by nameKey
+};
+
+// The words of a text as the atlas compares them: lower case, Latin accents
+// removed, apostrophes dropped, split at every other ASCII non-alphanumeric.
+std::vector<std::string> PlaceWords(std::string_view text);
+
+}  // namespace rizu

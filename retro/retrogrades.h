@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "entry/civil_date.h"
+#include "retro/station_table.h"
+
+namespace rizu {
+
+// Module state of the retrograde test: the eight station tables, and the
+// calendar days of their rows, parsed once per planet on its first test.
+struct Retrogrades {
+  std::array<StationTable, kPlanetCount> Tables;
+  // Day numbers (DaysFromCivil) of the station dates, one entry per period,
+  // in time order; filled together with the planet's table.
+  std::array<std::vector<std::int32_t>, kPlanetCount> RetrogradeDays;
+  std::array<std::vector<std::int32_t>, kPlanetCount> DirectDays;
+  std::array<bool, kPlanetCount> Prepared{};
+  // All eight planets at once: the days on which the set of retrograde
+  // planets changes, in order, and the set from that day to the next change
+  // (bit i for slot i). Built on the first RetrogradeSetOnDay call.
+  std::vector<std::int32_t> ChangeDays;
+  std::vector<std::uint8_t> ChangeSets;
+  bool SetsPrepared = false;
+};
+
+// Whether the planet was retrograde on the calendar date of the birth: true
+// when, for one listed period, date(retrograde station) < date(birth) <
+// date(direct station). The birth is local civil time and is compared
+// unchanged with the universal-time stations; its clock time takes no part.
+// Throws std::invalid_argument for a name outside the eight or a birth date
+// that is no real calendar day.
+bool IsRetrograde(std::string_view planet, const LocalDateTime& birth, Retrogrades& state);
+
+// The same test by reading-order slot (0 Mercury to 7 Pluto) and day number
+// (DaysFromCivil). Throws std::out_of_range for a slot above 7.
+bool IsRetrogradeOnDay(std::size_t slot, std::int64_t day, Retrogrades& state);
+
+// The same test for all eight planets on one day number (DaysFromCivil):
+// bit i of the result is set when the planet in slot i was retrograde.
+std::uint8_t RetrogradeSetOnDay(std::int64_t day, Retrogrades& state);
+
+}  // namespace rizu

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rizu {
+
+// One station moment in universal time as text: month, day, year, hour and
+// minute, each a decimal number followed by a comma ("7,18,1900,0,53,").
+using StationRow = std::string;
+
+// A planet's retrograde periods: entry i of both lists belongs to period i.
+// Each list has one slot more than the planet has periods; the last slot
+// stays empty.
+struct StationTable {
+  std::vector<StationRow> RetrogradeStations;
+  std::vector<StationRow> DirectStations;
+  friend bool operator==(const StationTable&, const StationTable&) = default;
+};
+
+inline constexpr std::size_t kPlanetCount = 8;
+
+// The eight planets in reading order, compared with case.
+inline constexpr std::array<std::string_view, kPlanetCount> kPlanetNames{
+    "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
+
+// Reading-order slot (0 Mercury to 7 Pluto) of a planet name, compared with
+// case. Throws std::invalid_argument for any other text.
+std::size_t PlanetSlot(std::string_view planet);
+
+// Writes the planet's fixed rows into both lists of the table, replacing
+// whatever they held, and leaves the last slot of each empty. Throws
+// std::invalid_argument for a name outside the eight.
+void LoadStationTable(std::string_view planet, StationTable& table);
+
+}  // namespace rizu

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.h"
+#include "entry/geonames_cities.h"
+
+namespace rizu::cli {
+namespace {
+
+struct Outcome {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunTool(std::vector<const char*> args) {
+  args.insert(args.begin(), "rizuzidi-cli");
+  std::ostringstream out, err;
+  std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
+  std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
+  Outcome o;
+  o.status = RunCli(static_cast<int>(args.size()), args.data());
+  std::cout.rdbuf(oldOut);
+  std::cerr.rdbuf(oldErr);
+  o.out = out.str();
+  o.err = err.str();
+  return o;
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+struct PlacesCase {
+  std::vector<const char*> args;
+  std::string firstLine;
+};
+
+void PrintTo(const PlacesCase& c, std::ostream* os) {
+  for (const char* a : c.args) *os << a << ' ';
+}
+
+class PlacesCommand : public ::testing::TestWithParam<PlacesCase> {
+ protected:
+  void SetUp() override {
+    if (!GeoNamesAtlasBuilt()) GTEST_SKIP() << "this build carries no GeoNames city list";
+  }
+};
+
+TEST_P(PlacesCommand, PrintsTheBestMatchFirst) {
+  std::vector<const char*> args{"places"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const Outcome o = RunTool(args);
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(FirstLine(o.out), GetParam().firstLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlacesCommand,
+    ::testing::Values(
+        PlacesCase{{"New York New York USA Latitude Longitude"},
+                   "New York\tNew York\tUnited States of America\t40\t43\tN\t74\t0\tW\tAmerica/New_York"},
+        PlacesCase{{"New York", "--date", "1975-07-04", "--time", "12:00"},
+                   "New York\tNew York\tUnited States of America\t40\t43\tN\t74\t0\tW\tAmerica/New_York\t-4\t1\t24\t0"},
+        PlacesCase{{"London England", "--date", "1990-01-15", "--time", "9:05"},
+                   "London\tEngland\tUnited Kingdom\t51\t31\tN\t0\t8\tW\tEurope/London\t0\t0\t29\t0"},
+        // Only --date: the clock reads noon.
+        PlacesCase{{"Kolkata", "--date", "1990-01-15"},
+                   "Kolkata\tState of West Bengal\tIndia\t22\t34\tN\t88\t22\tE\tAsia/Kolkata\t5.5\t0\t34\t0"},
+        // No zone row has +5:45: no slot and no box.
+        PlacesCase{{"Kathmandu", "--date", "2000-01-01"},
+                   "Kathmandu\tBagmati Province\tNepal\t27\t42\tN\t85\t19\tE\tAsia/Kathmandu\t5.75\t0\t-\t-"},
+        PlacesCase{{"Sydney Australia", "--date", "1990-01-15", "--time", "12:00"},
+                   "Sydney\tNew South Wales\tAustralia\t33\t52\tS\t151\t12\tE\tAustralia/Sydney\t11\t1\t7\t0"}));
+
+TEST(PlacesCommandErrors, NoMatchIsSaidAndFails) {
+  if (!GeoNamesAtlasBuilt()) GTEST_SKIP() << "this build carries no GeoNames city list";
+  const Outcome o = RunTool({"places", "Xqzzyplatz Nowhereshire"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "");
+  EXPECT_NE(o.err.find("no place in the atlas matches \"Xqzzyplatz Nowhereshire\""), std::string::npos) << o.err;
+}
+
+struct BadArgs {
+  std::vector<const char*> args;
+  std::string message;
+};
+
+void PrintTo(const BadArgs& c, std::ostream* os) {
+  for (const char* a : c.args) *os << a << ' ';
+}
+
+class PlacesCommandUsage : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(PlacesCommandUsage, RefusesMalformedOptionsWithAMessage) {
+  const Outcome o = RunTool(GetParam().args);
+  EXPECT_EQ(o.status, 64);
+  EXPECT_EQ(o.out, "");
+  EXPECT_NE(o.err.find(GetParam().message), std::string::npos) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Usage, PlacesCommandUsage,
+    ::testing::Values(BadArgs{{"places"}, "QUERY is required"},
+                      BadArgs{{"places", "London", "--time", "12:00"}, "--time requires --date"},
+                      BadArgs{{"places", "London", "--date", "1990-02-30"}, "expected a date YYYY-MM-DD"},
+                      BadArgs{{"places", "London", "--date", "1990-01-15", "--time", "24:00"}, "hour 0-23"},
+                      BadArgs{{"places", "London", "--date", "1990-01-15", "--time", "12:60"}, "minute 0-59"},
+                      BadArgs{{"places", "London", "--date", "1990-01-15", "--time", "1200"}, "expected a clock time"},
+                      BadArgs{{"places", "London", "--date", "1990-01-15", "--time", "12:5"}, "expected a clock time"},
+                      BadArgs{{"places", "London", "--date", "1990-01-15", "--time", ":30"}, "expected a clock time"}));
+
+}  // namespace
+}  // namespace rizu::cli

@@ -1,0 +1,11 @@
+# Runs the station generator into OUTPUT and fails unless the result equals
+# the committed COMMITTED byte for byte.
+execute_process(COMMAND ${GENERATOR} --ephe ${EPHE} ${OUTPUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "station_generator failed with status ${status}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${COMMITTED} RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
+  message(FATAL_ERROR "${COMMITTED} differs from a fresh generation (${OUTPUT}); "
+                      "rebuild it with: cmake --build --preset generator --target station_table")
+endif()

@@ -1,0 +1,46 @@
+#pragma once
+
+// The station search behind the generated table: the retrograde and direct
+// stations of Mercury to Pluto from mid-1899 to 2051, from the Swiss
+// Ephemeris files.
+//
+// Convention: geometric positions (no light-time, aberration or deflection)
+// on the mean ecliptic and equinox of date, seen from the Earth-Moon
+// barycentre, moments in universal time through the library's Delta T. It
+// places the rows the program has always carried within minutes; apparent
+// geocentric positions put several of them hours away.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace rizu::tools {
+
+class GeneratorError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One planet's rows, entry i of both lists belonging to period i.
+struct PlanetRows {
+  std::vector<std::string> retrograde;
+  std::vector<std::string> direct;
+};
+
+// Points the library at its data files. Throws GeneratorError when the
+// planet or Moon file for 1800-2399 is missing: the library would otherwise
+// fall back silently to a less accurate built-in theory.
+void UseEphemerisFiles(const std::filesystem::path& dir);
+void CloseEphemerisFiles();
+
+// The station rows of the eight planets, reading order, with the covered
+// periods only, the carried rows in their slots, counts and order checked.
+// Throws GeneratorError on any failed check. Appends to notes each carried
+// row that lies more than half an hour from the computed moment.
+std::vector<PlanetRows> BuildStationRows(std::vector<std::string>& notes);
+
+// The C++ source of retro/station_data.cpp for these rows.
+std::string RenderStationSource(const std::vector<PlanetRows>& rows);
+
+}  // namespace rizu::tools
