@@ -5,7 +5,7 @@
 #include "app/message_box_service.h"
 #include "app/place_search_service.h"
 #include "app/print_service.h"
-#include "app/url_opener.h"
+#include "app/url_opening_service.h"
 
 namespace rizu {
 
@@ -14,7 +14,7 @@ namespace rizu {
 struct AppServices {
   MessageBoxService& messages;
   PrintService& printing;
-  UrlOpener& urls;
+  UrlOpeningService& urls;
   PlaceSearchService& places;
   // Ends the program; the desktop program passes ShutdownApplication.
   std::function<void()> shutdown;
@@ -29,7 +29,7 @@ class DefaultServices {
  private:
   DialogMessageBoxService messages_;
   DialogPrintService printing_;
-  DesktopUrlOpener urls_;
+  DesktopUrlOpeningService urls_;
   WebPlaceSearch places_;
 };
 

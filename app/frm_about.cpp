@@ -25,7 +25,7 @@ QLabel* TextLabel(const char* text, QWidget* parent) {
 
 }  // namespace
 
-frmAbout::frmAbout(UrlOpener& urls, QWidget* parent) : QDialog(parent) {
+frmAbout::frmAbout(UrlOpeningService& urls, QWidget* parent) : QDialog(parent) {
   StyleWindow(*this);
   picIcon = new QLabel(this);
   picIcon->setPixmap(QIcon(QStringLiteral(":/rizuzidi/rizuzidi.svg")).pixmap(kIconSize, kIconSize));
@@ -70,7 +70,7 @@ frmAbout::frmAbout(UrlOpener& urls, QWidget* parent) : QDialog(parent) {
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-frmAbout* frmAbout::ShowModal(UrlOpener& urls, QWidget* owner) {
+frmAbout* frmAbout::ShowModal(UrlOpeningService& urls, QWidget* owner) {
   auto* about = new frmAbout(urls, owner);
   about->setAttribute(Qt::WA_DeleteOnClose);
   about->setWindowModality(Qt::ApplicationModal);

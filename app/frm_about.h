@@ -8,18 +8,18 @@ class QPushButton;
 namespace rizu {
 
 class ClickLabel;
-class UrlOpener;
+class UrlOpeningService;
 
 // The About box: the program's icon, name, description and two links.
 class frmAbout : public QDialog {
   Q_OBJECT
 
  public:
-  frmAbout(UrlOpener& urls, QWidget* parent);
+  frmAbout(UrlOpeningService& urls, QWidget* parent);
 
   // Opens the box modal over `owner` without blocking the caller; the box
   // deletes itself when closed by OK or its close box.
-  static frmAbout* ShowModal(UrlOpener& urls, QWidget* owner);
+  static frmAbout* ShowModal(UrlOpeningService& urls, QWidget* owner);
 
   QLabel* picIcon = nullptr;
   QLabel* Label2 = nullptr;

@@ -12,7 +12,7 @@
 namespace rizu {
 namespace {
 
-QAction* LinkAction(QMenu& menu, const char* caption, UrlOpener& urls, WebLink link) {
+QAction* LinkAction(QMenu& menu, const char* caption, UrlOpeningService& urls, WebLink link) {
   QAction* action = menu.addAction(QString::fromUtf8(caption));
   QObject::connect(action, &QAction::triggered, [&urls, link] { OpenWebLink(urls, link); });
   return action;
@@ -20,7 +20,7 @@ QAction* LinkAction(QMenu& menu, const char* caption, UrlOpener& urls, WebLink l
 
 }  // namespace
 
-LinkMenuActions AddLinkMenus(QMenuBar& bar, UrlOpener& urls, const QString& donateCaption,
+LinkMenuActions AddLinkMenus(QMenuBar& bar, UrlOpeningService& urls, const QString& donateCaption,
                              std::function<void()> showAbout) {
   LinkMenuActions a;
   a.mnuHelp = bar.addMenu(QStringLiteral("&Help"));
@@ -40,7 +40,7 @@ LinkMenuActions AddLinkMenus(QMenuBar& bar, UrlOpener& urls, const QString& dona
   return a;
 }
 
-BrandFrame BuildBrandFrame(QWidget* parent, UrlOpener& urls, const QString& cobrandText) {
+BrandFrame BuildBrandFrame(QWidget* parent, UrlOpeningService& urls, const QString& cobrandText) {
   BrandFrame b;
   b.frame = new QGroupBox(parent);
   b.lblFullBrand = new ClickLabel(QString::fromUtf8(kFullBrandText), b.frame);
@@ -61,7 +61,7 @@ QString CobrandText(int blanks) {
          QStringLiteral("Click here for more information on co-branding.");
 }
 
-ClickLabel* BuildForumLabel(QWidget* parent, UrlOpener& urls) {
+ClickLabel* BuildForumLabel(QWidget* parent, UrlOpeningService& urls) {
   auto* label = new ClickLabel(QStringLiteral("Click here to visit our online discussion forum."), parent);
   QObject::connect(label, &ClickLabel::clicked, [&urls] { OpenWebLink(urls, WebLink::HomePage); });
   return label;

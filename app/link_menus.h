@@ -12,7 +12,7 @@ class QWidget;
 namespace rizu {
 
 class ClickLabel;
-class UrlOpener;
+class UrlOpeningService;
 
 // The Help menu and the menu-bar commands that both main windows carry.
 struct LinkMenuActions {
@@ -27,7 +27,7 @@ struct LinkMenuActions {
 
 // Appends "&Help" and the "Donate" and "Make Money &Online" commands to a
 // menu bar and wires each to its page; "&About Software" runs `showAbout`.
-LinkMenuActions AddLinkMenus(QMenuBar& bar, UrlOpener& urls, const QString& donateCaption,
+LinkMenuActions AddLinkMenus(QMenuBar& bar, UrlOpeningService& urls, const QString& donateCaption,
                              std::function<void()> showAbout);
 
 // The promotional frame with its two labels, each opening its page.
@@ -36,14 +36,14 @@ struct BrandFrame {
   ClickLabel* lblFullBrand = nullptr;
   ClickLabel* lblCobrand = nullptr;
 };
-BrandFrame BuildBrandFrame(QWidget* parent, UrlOpener& urls, const QString& cobrandText);
+BrandFrame BuildBrandFrame(QWidget* parent, UrlOpeningService& urls, const QString& cobrandText);
 
 // The co-branding invitation, its sentences separated by `blanks` blanks
 // (the two windows space it differently).
 QString CobrandText(int blanks);
 
 // The one-line forum invitation, opening the forum.
-ClickLabel* BuildForumLabel(QWidget* parent, UrlOpener& urls);
+ClickLabel* BuildForumLabel(QWidget* parent, UrlOpeningService& urls);
 
 inline constexpr const char* kFullBrandText =
     "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "

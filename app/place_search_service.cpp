@@ -2,24 +2,14 @@
 
 #include <QUrl>
 
-#include "app/url_opener.h"
+#include "app/url_opening_service.h"
+#include "entry/web_search.h"
 
 namespace rizu {
-namespace {
-
-constexpr const char* kWebSearchAddress = "https://duckduckgo.com/";
-
-}  // namespace
-
-QUrl WebSearchAddress(const QString& phrase) {
-  QUrl url(QString::fromLatin1(kWebSearchAddress));
-  url.setQuery(QStringLiteral("q=") + QString::fromLatin1(QUrl::toPercentEncoding(phrase)), QUrl::StrictMode);
-  return url;
-}
 
 void WebPlaceSearch::Search(const QString& phrase, const QString& siteAddress) {
-  (void)siteAddress;  // a general web search needs no site
-  urls_.Open(WebSearchAddress(phrase));
+  const std::string address = WebSearchUrl(phrase.toStdString(), siteAddress.toStdString());
+  urls_.Open(QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode));
 }
 
 }  // namespace rizu

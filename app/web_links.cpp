@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "app/url_opener.h"
+#include "app/url_opening_service.h"
 
 namespace rizu {
 namespace {
@@ -28,6 +28,6 @@ QUrl WebLinkAddress(WebLink link) {
 
 QString SiteAddress() { return QString::fromLatin1(kSiteAddress); }
 
-void OpenWebLink(UrlOpener& urls, WebLink link) { urls.Open(WebLinkAddress(link)); }
+void OpenWebLink(UrlOpeningService& urls, WebLink link) { urls.Open(WebLinkAddress(link)); }
 
 }  // namespace rizu

@@ -4,7 +4,7 @@
 
 namespace rizu {
 
-class UrlOpener;
+class UrlOpeningService;
 
 // The product's fixed web pages.
 enum class WebLink { HelpPage, HomePage, DownloadPage, DonatePage, FullBrandPage, CoBrandPage };
@@ -17,6 +17,6 @@ QString SiteAddress();
 
 // Opens a page in the default browser. Nothing is remembered between calls
 // and a page that does not open is not reported.
-void OpenWebLink(UrlOpener& urls, WebLink link);
+void OpenWebLink(UrlOpeningService& urls, WebLink link);
 
 }  // namespace rizu

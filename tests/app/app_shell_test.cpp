@@ -176,14 +176,16 @@ class AppShellTest : public QObject {
     QCOMPARE(services.urls.opened.size(), 1);
     const QUrl url = services.urls.opened[0];
     QCOMPARE(url.scheme(), QStringLiteral("https"));
-    const QByteArray encodedQuery = url.query(QUrl::FullyEncoded).toLatin1();
-    QVERIFY2(encodedQuery.startsWith("q="), encodedQuery.constData());
-    const QByteArray value = encodedQuery.mid(2);
-    for (char unsafe : {'&', '#', '?', '+', ' ', '='}) {
-      QVERIFY2(!value.contains(unsafe), encodedQuery.constData());
-    }
-    QCOMPARE(QUrl::fromPercentEncoding(value), phrase);
+    QVERIFY2(url.isValid(), qPrintable(url.errorString()));
     QVERIFY(url.fragment().isEmpty());
+    // Each query value decodes back to exactly what was handed over: the
+    // phrase's & # ? + = cannot end it or start another item.
+    const QList<QByteArray> items = url.query(QUrl::FullyEncoded).toLatin1().split('&');
+    QCOMPARE(items.size(), 2);
+    QVERIFY2(items[0].startsWith("q="), items[0].constData());
+    QCOMPARE(QUrl::fromPercentEncoding(items[0].mid(2)), phrase);
+    QVERIFY2(items[1].startsWith("t="), items[1].constData());
+    QCOMPARE(QUrl::fromPercentEncoding(items[1].mid(2)), SiteAddress());
   }
 
   void printDialogOffersTheSelection_data() {

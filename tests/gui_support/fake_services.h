@@ -31,7 +31,7 @@ class RecordingMessages final : public MessageBoxService {
   QPointer<QWidget> takeFocusTo;
 };
 
-class RecordingUrls final : public UrlOpener {
+class RecordingUrls final : public UrlOpeningService {
  public:
   void Open(const QUrl& url) override { opened.append(url); }
   QList<QUrl> opened;

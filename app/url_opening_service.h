@@ -6,14 +6,14 @@ namespace rizu {
 
 // Opens an address in the user's default browser. The result is never
 // examined: a page that does not open is not reported.
-class UrlOpener {
+class UrlOpeningService {
  public:
-  virtual ~UrlOpener() = default;
+  virtual ~UrlOpeningService() = default;
   virtual void Open(const QUrl& url) = 0;
 };
 
 // The desktop's own handler (QDesktopServices).
-class DesktopUrlOpener final : public UrlOpener {
+class DesktopUrlOpeningService final : public UrlOpeningService {
  public:
   void Open(const QUrl& url) override;
 };
