@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kButtonPointSize = 8.25;
 constexpr int kReadingWidthChars = 90;   // the box's width in average characters
-constexpr int kReadingHeightLines = 28;  // and its height in lines
+constexpr int kReadingHeightLines = 40;  // and its height in lines
 
 QPushButton* Button(const char* caption, QWidget* parent) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <initializer_list>
 
@@ -283,6 +284,7 @@ void frmMain::cmdCalculate_Click() {
     TextEditReadingSink sink(*display_->RTB);
     command_.Run(inputs, sink);
   }
+  display_->RTB->moveCursor(QTextCursor::Start);  // the reader starts at the top
   display_->show();
   hide();
 }

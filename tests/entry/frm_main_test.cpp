@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -424,6 +425,8 @@ class FrmMainTest : public QObject {
                                       .fragment().charFormat();
     QVERIFY(title.fontWeight() == QFont::Bold && title.fontUnderline());
     QCOMPARE(title.foreground().color(), QColor(128, 0, 0));
+    QCOMPARE(display->RTB->textCursor().position(), 0);  // shown from its first line
+    QCOMPARE(display->RTB->verticalScrollBar()->value(), 0);
   }
 
   void backKeepsEveryInputAndTheNextReadingStartsEmpty() {
