@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ephemeris_western.h"
+#include "engine/planet_position_western.h"
 #include "entry/birth_record.h"
 #include "entry/civil_date.h"
 #include "entry/entry_inputs.h"
@@ -33,6 +35,8 @@ class CalculateCommand {
   const BirthRecord& Record() const { return record_; }
   const TimeZoneTable& Zones() const { return zones_; }
   const RizuZidiZorivuvav& Reading() const { return reading_; }
+  const PlanetPositionWestern& PlanetPosition() const { return planetPosition_; }
+  const EphemerisWestern& Ephemeris() const { return ephemeris_; }
 
  private:
   template <class Step>
@@ -43,6 +47,8 @@ class CalculateCommand {
   BirthRecord record_;
   RizuZidiZorivuvav reading_;
   RetrogradeTest isRetrograde_;
+  PlanetPositionWestern planetPosition_;
+  EphemerisWestern ephemeris_;
   std::vector<std::string> failures_;
 };
 
