@@ -47,9 +47,10 @@ void BuildChartTable(const BirthRecord& record, const EphemerisWestern& ephemeri
   state.DaysSinceJ2000 = DaysSinceJ2000(ut.year, ut.month, ut.day, ut.hour, ut.minute);
   const double d = state.DaysSinceJ2000;
 
+  const EarthPlace earth = EarthAt(d);
   for (int k = 0; k < kPlanetCount; ++k) {
     const auto slot = static_cast<std::size_t>(k);
-    state.PlanetLongitudes[slot] = PlanetLongitude(k, d);
+    state.PlanetLongitudes[slot] = PlanetLongitude(k, d, earth);
     state.PlanetTexts[slot] = FormatLongPosition(*state.PlanetLongitudes[slot]);
   }
 

@@ -7,8 +7,6 @@
 
 namespace rizu {
 
-double Int(double x) { return std::floor(x); }
-
 double CheckedDivide(double numerator, double denominator) {
   if (denominator == 0.0) throw std::domain_error("division by zero");
   return numerator / denominator;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 namespace rizu {
 
 // The engines' Int: the integer part rounded towards minus infinity.
 // Given: any finite x. Returns: the largest whole number not above x.
-double Int(double x);
+inline double Int(double x) { return std::floor(x); }
 
 // Quotient that fails loudly instead of producing an infinity or NaN.
 // Given: numerator and denominator. Returns: their quotient.

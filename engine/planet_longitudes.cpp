@@ -61,10 +61,6 @@ double AngleAt(const ElementRate& r, double centuries) {
   return (r.base + r.rate * centuries / kArcsecondsPerDegree) * kDegToRad;
 }
 
-struct HeliocentricPoint {
-  double x = 0, y = 0;
-};
-
 }  // namespace
 
 OrbitalElements LookUpElements(int index, double daysSinceJ2000) {
@@ -102,26 +98,30 @@ double SolveKepler(double meanAnomaly, double e) {
   return v;
 }
 
+EarthPlace EarthAt(double daysSinceJ2000) {
+  const OrbitalElements earth = LookUpElements(static_cast<int>(PlanetIndex::Earth), RequireBounded(daysSinceJ2000));
+  const double v = SolveKepler(ReduceRadians(earth.meanLongitude - earth.perihelion), earth.e);
+  const double r = earth.a * (1.0 - earth.e * earth.e) / (1.0 + earth.e * std::cos(v));
+  return {r * std::cos(v + earth.perihelion), r * std::sin(v + earth.perihelion)};
+}
+
 double PlanetLongitude(int index, double daysSinceJ2000) {
-  RequireBounded(daysSinceJ2000);
-  const OrbitalElements body = LookUpElements(index, daysSinceJ2000);
-  const OrbitalElements earth = LookUpElements(static_cast<int>(PlanetIndex::Earth), daysSinceJ2000);
+  return PlanetLongitude(index, daysSinceJ2000, EarthAt(daysSinceJ2000));
+}
 
-  const double earthAnomaly = SolveKepler(ReduceRadians(earth.meanLongitude - earth.perihelion), earth.e);
-  const double earthRadius = earth.a * (1.0 - earth.e * earth.e) / (1.0 + earth.e * std::cos(earthAnomaly));
-  const double earthX = earthRadius * std::cos(earthAnomaly + earth.perihelion);
-  const double earthY = earthRadius * std::sin(earthAnomaly + earth.perihelion);
-
-  HeliocentricPoint p;
+double PlanetLongitude(int index, double daysSinceJ2000, const EarthPlace& earth) {
+  const OrbitalElements body = LookUpElements(index, RequireBounded(daysSinceJ2000));
+  // The Sun is the Earth's own entry seen from the Earth: the origin.
+  double x = 0, y = 0;
   if (index != static_cast<int>(PlanetIndex::Earth)) {
     const double v = SolveKepler(ReduceRadians(body.meanLongitude - body.perihelion), body.e);
     const double r = body.a * (1.0 - body.e * body.e) / (1.0 + body.e * std::cos(v));
     const double u = v + body.perihelion - body.node;
-    p.x = r * (std::cos(body.node) * std::cos(u) - std::sin(body.node) * std::sin(u) * std::cos(body.i));
-    p.y = r * (std::sin(body.node) * std::cos(u) + std::cos(body.node) * std::sin(u) * std::cos(body.i));
+    x = r * (std::cos(body.node) * std::cos(u) - std::sin(body.node) * std::sin(u) * std::cos(body.i));
+    y = r * (std::sin(body.node) * std::cos(u) + std::cos(body.node) * std::sin(u) * std::cos(body.i));
   }
 
-  double lambda = TwoArgArctan(p.x - earthX, p.y - earthY) * 180.0 / kPi;
+  double lambda = TwoArgArctan(x - earth.x, y - earth.y) * 180.0 / kPi;
   while (lambda > 360.0) lambda -= 360.0;
   while (lambda < 0.0) lambda += 360.0;
   return lambda;

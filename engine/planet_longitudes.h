@@ -35,11 +35,25 @@ double ReduceRadians(double x);
 // Throws std::domain_error if the iteration fails to settle.
 double SolveKepler(double meanAnomaly, double e);
 
+// Heliocentric place of the Earth in the ecliptic plane.
+struct EarthPlace {
+  double x = 0;  // astronomical units
+  double y = 0;
+};
+
+// Given: days since Julian date 2451545.0. Returns: the Earth's place,
+// taken to lie in the ecliptic.
+EarthPlace EarthAt(double daysSinceJ2000);
+
 // Geocentric ecliptic longitude of a body, mean ecliptic and equinox of
 // J2000, with no light-time, aberration or nutation correction.
 // Given: body index 0-8 (2 gives the Sun) and days since Julian date
 //   2451545.0. Returns: degrees, 0..360 (360 itself is kept).
 double PlanetLongitude(int index, double daysSinceJ2000);
+
+// The same with the Earth's place of that date already at hand, so that a
+// whole chart needs it only once; the result is identical.
+double PlanetLongitude(int index, double daysSinceJ2000, const EarthPlace& earth);
 
 // Longitude of the Moon's mean ascending node.
 // Given: days since Julian date 2451545.0.
