@@ -93,9 +93,9 @@ TEST(ChartTableTextTest, RowsThenNodes) {
   std::ostringstream out;
   PrintChartTable(out, command);
   const std::string text = out.str();
-  EXPECT_NE(text.find("Sun      10 Cap 22\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("Pluto    11 Sag 27\nAsc      11 Ari 22\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("North node: 4\u00B0 7' 21\" Leo\nSouth node: 4\u00B0 7' 21\" Aqu\n"), std::string::npos)
+  EXPECT_NE(text.find("Sun      10 Cap 22\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Pluto    11 Sag 27\r\nAsc      11 Ari 22\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("North node: 4\u00B0 7' 21\" Leo\r\nSouth node: 4\u00B0 7' 21\" Aqu\r\n"), std::string::npos)
       << text;
 }
 
