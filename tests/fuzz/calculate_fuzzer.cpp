@@ -22,14 +22,21 @@ class DiscardSink : public rizu::ReadingSink {
 
 // A list position: mostly near the list's size, sometimes any int.
 int ListPosition(FuzzedDataProvider& p) {
-  return p.ConsumeBool() ? p.ConsumeIntegralInRange<int>(-2, 80) : p.ConsumeIntegral<int>();
+  return p.ConsumeIntegralInRange<int>(0, 3) != 0 ? p.ConsumeIntegralInRange<int>(-2, 80) : p.ConsumeIntegral<int>();
 }
 
-// The text of a list item: often a number as the lists hold it, sometimes
-// any bytes.
+// The text of a list item or a number box: mostly a small number, as the
+// lists and boxes hold, sometimes any 16-bit-busting number or any bytes.
 std::string ItemText(FuzzedDataProvider& p) {
-  if (p.ConsumeBool()) return std::to_string(p.ConsumeIntegralInRange<int>(-40000, 40000));
-  return p.ConsumeRandomLengthString(12);
+  switch (p.ConsumeIntegralInRange<int>(0, 3)) {
+    case 0:
+    case 1:
+      return std::to_string(p.ConsumeIntegralInRange<int>(-3, 72));
+    case 2:
+      return std::to_string(p.ConsumeIntegralInRange<int>(-40000, 40000));
+    default:
+      return p.ConsumeRandomLengthString(12);
+  }
 }
 
 rizu::ListChoice Choice(FuzzedDataProvider& p) {
@@ -48,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in.cboDate = Choice(p);
   in.cboMonth = Choice(p);
   in.cboYear = Choice(p);
+  // Years are mostly those of the year list.
+  if (p.ConsumeBool()) in.cboYear.text = std::to_string(p.ConsumeIntegralInRange<int>(1899, 2051));
   in.cboHour = Choice(p);
   in.cboMinute = Choice(p);
   in.cboTimeZone = Choice(p);
