@@ -1,5 +1,7 @@
 #include "cli/json_report.h"
 
+#include "cli/chart_json.h"
+
 namespace rizu::cli {
 namespace {
 
@@ -54,6 +56,7 @@ nlohmann::ordered_json BuildJsonReport(const CalculateCommand& command, const st
   j["RetroFlags"] = RetroFlagsJson(command.Reading());
   j["Reading"] = ReadingJson(readingRuns);
   j["StageFailures"] = failedSteps;
+  AddChartJson(j, command);
   return j;
 }
 

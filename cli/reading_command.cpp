@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/chart_json.h"
 #include "cli/cli_support.h"
 #include "cli/json_report.h"
 #include "entry/calculate_command.h"
@@ -130,6 +131,7 @@ int RunReading(const ReadingOptions& o, CLI::App& sub) {
     PlainTextSink text;
     failures = command.Run(in, text);
     std::cout << text.Text();
+    PrintChartTable(std::cout, command);
   }
   std::cout.flush();
   ReportFailures(failures);

@@ -76,9 +76,9 @@ std::vector<std::string> CalculateCommand::Run(const EntryInputs& in, ReadingSin
   RunStep("City", [&] { r.City = TrimBlanks(in.txtCity); });
   RunStep("State", [&] { r.State = TrimBlanks(in.txtState); });
   RunStep("Country", [&] { r.Country = TrimBlanks(in.txtCountry); });
-  // [step 24: ComputeChartAngles]
-  // [step 25: DeriveMoonChart]
-  // [step 26: BuildChartTable]
+  RunStep("ComputeChartAngles", [&] { ComputeChartAngles(r, planetPosition_); });
+  RunStep("DeriveMoonChart", [&] { DeriveMoonChart(r, today_(), ephemeris_); });
+  RunStep("BuildChartTable", [&] { BuildChartTable(r, ephemeris_, planetPosition_); });
   RunStep("ComposeReading", [&] { ComposeReading(record_, reading_, isRetrograde_, sink); });
   return failures_;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ephemeris_western.h"
+#include "engine/planet_position_western.h"
 #include "entry/birth_record.h"
 #include "entry/civil_date.h"
 #include "entry/entry_inputs.h"
@@ -35,6 +37,8 @@ class CalculateCommand {
   const TimeZoneTable& Zones() const { return zones_; }
   const RizuZidiZorivuvav& Reading() const { return reading_; }
   const Retrogrades& Retro() const { return retro_; }
+  const PlanetPositionWestern& PlanetPosition() const { return planetPosition_; }
+  const EphemerisWestern& Ephemeris() const { return ephemeris_; }
 
  private:
   template <class Step>
@@ -46,6 +50,8 @@ class CalculateCommand {
   RizuZidiZorivuvav reading_;
   Retrogrades retro_;
   RetrogradeTest isRetrograde_;
+  PlanetPositionWestern planetPosition_;
+  EphemerisWestern ephemeris_;
   std::vector<std::string> failures_;
 };
 

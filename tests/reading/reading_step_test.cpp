@@ -87,12 +87,14 @@ INSTANTIATE_TEST_SUITE_P(Dates, ReadingFromStationTables,
                                            RealBirth{"only Pluto, 1 January 1900", 1900, 0, 1, {7}},
                                            RealBirth{"Mercury and Saturn, 23 October 1967", 1967, 9, 23, {0, 4}}));
 
-// A date that does not exist (reached without validation) fails only the
-// composition step and leaves the reading empty.
-TEST(ReadingSteps, ImpossibleDateFailsOnlyTheComposition) {
+// A date that does not exist (reached without validation) fails the two
+// steps that need a calendar date, the chart table's clock and the
+// composition, and leaves the reading empty; every other step runs.
+TEST(ReadingSteps, ImpossibleDateFailsOnlyTheStepsThatNeedADate) {
   CalculateCommand command;
   RunRecorder sink;
-  EXPECT_EQ(command.Run(ValidInputs(1900, 1, 29, 12, 0), sink), std::vector<std::string>{"ComposeReading"});
+  EXPECT_EQ(command.Run(ValidInputs(1900, 1, 29, 12, 0), sink),
+            (std::vector<std::string>{"BuildChartTable", "ComposeReading"}));
   EXPECT_TRUE(sink.Runs().empty());
   EXPECT_EQ(command.Reading().PresentLifeTexts[0].rfind("If you have a Mercury retrograde at birth,", 0), 0U);
   EXPECT_EQ(command.Record().Year, 1900);

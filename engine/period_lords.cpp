@@ -1,0 +1,81 @@
+#include "engine/period_lords.h"
+
+#include "engine/numeric_routines.h"
+#include "engine/sign_tables.h"
+
+namespace rizu {
+namespace {
+
+struct WalkStop {
+  int lord = 0;
+  double cumulativeShare = 0;
+};
+
+// Walks at most nine sub-periods from the major lord until their shares add
+// up past the elapsed fraction of the major period.
+WalkStop WalkSubPeriods(double elapsed, int majorLord) {
+  WalkStop stop{majorLord, 0.0};
+  for (int round = 0; round < kLordCount; ++round) {
+    stop.cumulativeShare += PeriodYearsOf(stop.lord) / 120.0;
+    if (stop.cumulativeShare > elapsed) break;
+    stop.lord = NextLord(stop.lord);
+  }
+  return stop;
+}
+
+// Month length of the period offset text.
+constexpr double kDaysPerMonth = 30.0;
+
+}  // namespace
+
+int SubPeriodLord(double remaining, int majorLord) { return WalkSubPeriods(1.0 - remaining, majorLord).lord; }
+
+int SubSubPeriodLord(double remaining, int majorLord) {
+  const double elapsed = 1.0 - remaining;
+  const WalkStop stop = WalkSubPeriods(elapsed, majorLord);
+  const double subRemaining = (stop.cumulativeShare - elapsed) / (PeriodYearsOf(stop.lord) / 120.0);
+  return SubPeriodLord(subRemaining, stop.lord);
+}
+
+std::string PeriodCodes(int majorLord, int subLord, int subSubLord) {
+  std::string text(LordCode(majorLord));
+  text += '/';
+  text += LordCode(subLord);
+  text += '/';
+  text += LordCode(subSubLord);
+  return text;
+}
+
+std::string PeriodsAtDay(double days, int cycleStartLord) {
+  RequireBounded(days);
+  // Bring the count into one cycle from both sides; a count of a whole cycle
+  // or more would otherwise walk past the ninth lord.
+  while (days < 0) days += kCycleDays;
+  while (days >= kCycleDays) days -= kCycleDays;
+  double c = 0;
+  int k = cycleStartLord;
+  for (int round = 0; round < kLordCount; ++round) {
+    c += kDaysPerYear * PeriodYearsOf(k);
+    if (c > days) break;
+    k = NextLord(k);
+  }
+  const double r = (c - days) / (kDaysPerYear * PeriodYearsOf(k));
+  return PeriodCodes(k, SubPeriodLord(r, k), SubSubPeriodLord(r, k));
+}
+
+std::string PeriodOffsetText(double diff) {
+  std::string text;
+  const double years = Int(diff / kDaysPerYear);
+  if (years != 0) {
+    text = WholeNumberText(years) + " year ";
+    diff -= years * kDaysPerYear;
+  }
+  const double months = Int(diff / kDaysPerMonth);
+  if (months != 0) text += WholeNumberText(months) + " month(s) ";
+  double days = diff;
+  while (days >= kDaysPerMonth) days -= kDaysPerMonth;
+  text += WholeNumberText(Int(days)) + " days";
+  return text;
+}
+
+}  // namespace rizu

@@ -1,0 +1,102 @@
+#include "engine/sign_tables.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/numeric_routines.h"
+#include "entry/text_conversion.h"
+
+namespace rizu {
+namespace {
+
+constexpr std::array<std::string_view, 12> kSignNames{"Aries", "Taurus",  "Gemini",      "Cancer",
+                                                      "Leo",   "Virgo",   "Libra",       "Scorpio",
+                                                      "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+
+// Arc minutes per mansion (13°20').
+constexpr double kMansionArcMinutes = 800.0;
+
+}  // namespace
+
+std::string_view LastCharacters(std::string_view t, int n) {
+  std::size_t pos = t.size();
+  while (n > 0 && pos > 0) {
+    --pos;
+    while (pos > 0 && (static_cast<unsigned char>(t[pos]) & 0xC0) == 0x80) --pos;
+    --n;
+  }
+  return t.substr(pos);
+}
+
+const std::array<std::string_view, kMansionSlots> kMansionNames{
+    "Aswini",        "Bharani",       "Krittika", "Rohini",     "Mrigsira",   "Ardra",     "Punarvasu",
+    "Pushya",        "Aslesha",       "Magha",    "Purbha Phalguni", "Uttara Phalguni", "Hasta", "Chitra",
+    "Swati",         "Vishakha",      "Anuradha", "Jyeshtha",   "Mula",       "P.Shadya",  "U.Shadya",
+    "Shravana",      "Dhanishtha",    "Shatbisha", "Purbha Phadra", "Uttara Phadra", "Revati", ""};
+
+std::string_view SignAbbreviation(double signIndex) {
+  if (signIndex < 0 || signIndex >= 12) return {};
+  return kSignAbbreviations.substr(static_cast<std::size_t>(signIndex) * 3, 3);
+}
+
+std::string FormatLongPosition(double degrees) {
+  const double a = std::abs(RequireBounded(degrees));
+  double d = Int(a);
+  const double f = a - d;
+  const double mm = 60.0 * f;
+  const double m = Int(mm);
+  const double s = Int(60.0 * (mm - m));
+  const double sign = Int(d / 30.0);
+  while (d >= 30.0) d -= 30.0;
+  std::string text = WholeNumberText(d);
+  text += "\u00B0 ";
+  text += WholeNumberText(m);
+  text += "' ";
+  text += WholeNumberText(s);
+  text += "\" ";
+  text += SignAbbreviation(sign);
+  return text;
+}
+
+std::optional<std::string> SignNameOf(std::string_view positionText) {
+  const std::string trimmed = TrimBlanks(positionText);
+  const std::string_view last = LastCharacters(trimmed, 3);
+  for (std::size_t k = 0; k < kSignNames.size(); ++k) {
+    if (last == kSignAbbreviations.substr(3 * k, 3)) return std::string(kSignNames[k]);
+  }
+  return std::nullopt;
+}
+
+int MansionOf(double longitude) {
+  return static_cast<int>(Int(RequireBounded(longitude) * 60.0 / kMansionArcMinutes));
+}
+
+std::string MansionNameOf(double longitude) {
+  const int index = MansionOf(longitude);
+  if (index < 0 || index >= static_cast<int>(kMansionSlots)) throw std::out_of_range("no mansion slot");
+  return std::string(kMansionNames[static_cast<std::size_t>(index)]);
+}
+
+std::string_view LordCode(int lord) {
+  if (lord < 0 || lord >= kLordCount) throw std::out_of_range("no period lord");
+  return kPeriodLords.substr(static_cast<std::size_t>(lord) * 2, 2);
+}
+
+int NextLord(int lord) { return lord >= kLordCount - 1 ? 0 : lord + 1; }
+
+int PeriodYearsOf(int lord) {
+  if (lord < 0 || lord >= kLordCount) throw std::out_of_range("no period lord");
+  return kPeriodYears[static_cast<std::size_t>(lord)];
+}
+
+LordShare LordOf(double longitude) {
+  double q = RequireBounded(longitude) * 60.0 / kMansionArcMinutes;
+  while (q >= 9.0) q -= 9.0;
+  const double j = Int(q);
+  LordShare share;
+  share.lord = static_cast<int>(j);
+  share.remaining = 1.0 - (q - j);
+  return share;
+}
+
+}  // namespace rizu

@@ -1,0 +1,135 @@
+#include "engine/ephemeris_western.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+#include "engine/numeric_routines.h"
+#include "engine/period_lords.h"
+#include "engine/sign_tables.h"
+
+namespace rizu {
+namespace {
+
+BirthRecord Birth(int year, int month, int day, int hour, int minute) {
+  BirthRecord r;
+  r.Year = static_cast<std::int16_t>(year);
+  r.Month = static_cast<std::int16_t>(month);
+  r.Day = static_cast<std::int16_t>(day);
+  r.Hour = static_cast<std::int16_t>(hour);
+  r.Minute = static_cast<std::int16_t>(minute);
+  r.ZoneHourText = "0";
+  r.ZoneMinuteText = "0";
+  return r;
+}
+
+BirthRecord NewYork1975() {
+  BirthRecord r = Birth(1975, 3, 5, 9, 30);
+  r.ZoneHours = 5;
+  r.ZoneHourText = "5";
+  r.LonDegrees = 74;
+  r.LonMinutes = 0;
+  r.LatDegrees = 40;
+  r.LatMinutes = 43;
+  r.NorthSelected = true;
+  return r;
+}
+
+const CivilDate kToday{2026, 12, 12};
+
+TEST(DeriveMoonChartTest, MoonAtNoonOfJ2000) {
+  EphemerisWestern s;
+  DeriveMoonChart(Birth(2000, 1, 1, 12, 0), kToday, s);
+  // The Moon stood at about 223.3 degrees (13 Scorpio) at that instant.
+  EXPECT_NEAR(s.MoonLongitude, 223.32, 0.03);
+  EXPECT_EQ(s.SiderealOffset, 0.0);
+  EXPECT_EQ(s.MoonSignName, "Scorpio");
+  EXPECT_EQ(s.MoonMansion, "Anuradha");
+  EXPECT_EQ(s.BirthPeriods.substr(0, 2), "Sa") << "Anuradha, the 17th mansion, belongs to Sa";
+}
+
+TEST(DeriveMoonChartTest, TextsHaveTheirForms) {
+  EphemerisWestern s;
+  DeriveMoonChart(NewYork1975(), kToday, s);
+  EXPECT_EQ(s.MoonPositionText, FormatLongPosition(s.MoonLongitude));
+  EXPECT_EQ(s.TopoMoonPositionText, FormatLongPosition(s.TopoMoonLongitude));
+  const std::regex periods("(Ke|Ve|Su|Mo|Ma|Ra|Ju|Sa|Me)/(Ke|Ve|Su|Mo|Ma|Ra|Ju|Sa|Me)/(Ke|Ve|Su|Mo|Ma|Ra|Ju|Sa|Me)");
+  for (const std::string* t : {&s.BirthPeriods, &s.TopoBirthPeriods, &s.CurrentPeriods, &s.TopoCurrentPeriods}) {
+    EXPECT_TRUE(std::regex_match(*t, periods)) << *t;
+  }
+  const std::regex next("(..)/\\1  \\(M/D/Y\\) \\d{1,2}/\\d{1,2}/\\d{4}");
+  EXPECT_TRUE(std::regex_match(s.NextPeriodStart, next)) << s.NextPeriodStart;
+  EXPECT_TRUE(std::regex_match(s.TopoNextPeriodStart, next)) << s.TopoNextPeriodStart;
+  // The next major lord follows the birth lord.
+  const std::string lords(kPeriodLords);
+  const auto birthLord = static_cast<int>(lords.find(s.BirthPeriods.substr(0, 2)) / 2);
+  EXPECT_EQ(s.NextPeriodStart.substr(0, 2), LordCode(NextLord(birthLord)));
+  EXPECT_TRUE(std::regex_match(s.PeriodOffsetText, std::regex("(\\d+ year )?(\\d+ month\\(s\\) )?\\d+ days")))
+      << s.PeriodOffsetText;
+}
+
+TEST(DeriveMoonChartTest, TopocentricMoonLiesWithinAParallaxOfTheGeocentric) {
+  for (const BirthRecord& r : {NewYork1975(), Birth(2000, 1, 1, 12, 0), Birth(1900, 1, 1, 0, 0), Birth(2050, 12, 31, 23, 59)}) {
+    EphemerisWestern s;
+    DeriveMoonChart(r, kToday, s);
+    EXPECT_LT(std::fabs(std::remainder(s.TopoMoonLongitude - s.MoonLongitude, 360.0)), 1.1) << r.Year;
+  }
+}
+
+TEST(DeriveMoonChartTest, NextPeriodStartsWithinTheBirthLordsPeriod) {
+  const BirthRecord r = NewYork1975();
+  EphemerisWestern s;
+  DeriveMoonChart(r, kToday, s);
+  const double jd = JulianDayNumber(r.Year, r.Month, r.Day);
+  const LordShare share = LordOf(s.MoonLongitude);
+  EXPECT_EQ(s.NextPeriodStart.substr(7),
+            FormatCalendarDate(jd + 365.25 * kPeriodYears[static_cast<std::size_t>(share.lord)] * share.remaining));
+}
+
+TEST(DeriveMoonChartTest, StillInTheFirstPeriodTodayNamesTheBirthLord) {
+  const BirthRecord r = NewYork1975();
+  EphemerisWestern s;
+  DeriveMoonChart(r, CivilDate{1975, 3, 5}, s);
+  EXPECT_EQ(s.CurrentPeriods.substr(0, 2), s.BirthPeriods.substr(0, 2));
+  EXPECT_EQ(s.TopoCurrentPeriods.substr(0, 2), s.TopoBirthPeriods.substr(0, 2));
+}
+
+TEST(DeriveMoonChartTest, ADifferentDayChangesOnlyTheCurrentPeriods) {
+  EphemerisWestern first, second;
+  DeriveMoonChart(NewYork1975(), CivilDate{2026, 12, 12}, first);
+  DeriveMoonChart(NewYork1975(), CivilDate{1990, 6, 1}, second);
+  EXPECT_NE(first.CurrentPeriods, second.CurrentPeriods);
+  second.CurrentPeriods = first.CurrentPeriods;
+  second.TopoCurrentPeriods = first.TopoCurrentPeriods;
+  EXPECT_EQ(first.MoonPositionText, second.MoonPositionText);
+  EXPECT_EQ(first.TopoMoonPositionText, second.TopoMoonPositionText);
+  EXPECT_EQ(first.NextPeriodStart, second.NextPeriodStart);
+  EXPECT_EQ(first.PeriodOffsetText, second.PeriodOffsetText);
+  EXPECT_EQ(first.MoonSignName, second.MoonSignName);
+  EXPECT_EQ(first.MoonLongitude, second.MoonLongitude);
+}
+
+// More than 120 years after the birth the periods keep running through the
+// cycle: one whole cycle later the same periods run again.
+TEST(DeriveMoonChartTest, TodayMoreThanOneCycleAfterTheBirth) {
+  // 120 years of 365.25 days: 2030-02-28 to 2150-03-01 (2100 is no leap year).
+  ASSERT_EQ(JulianDayNumber(2150, 3, 1) - JulianDayNumber(2030, 2, 28), kCycleDays);
+  EphemerisWestern far, near;
+  DeriveMoonChart(Birth(1900, 3, 1, 0, 0), CivilDate{2150, 3, 1}, far);
+  DeriveMoonChart(Birth(1900, 3, 1, 0, 0), CivilDate{2030, 2, 28}, near);
+  EXPECT_EQ(far.CurrentPeriods, near.CurrentPeriods);
+  EXPECT_EQ(far.TopoCurrentPeriods, near.TopoCurrentPeriods);
+}
+
+TEST(DeriveMoonChartTest, MoonSignNameKeptWhenNoAbbreviationMatches) {
+  // Only a position of exactly 360 has no abbreviation; the rule that keeps
+  // the name is the sign lookup's.
+  EXPECT_FALSE(SignNameOf(FormatLongPosition(360)).has_value());
+  EXPECT_EQ(MansionNameOf(360), "");
+  EXPECT_EQ(LordOf(360).lord, 0);
+  EXPECT_EQ(LordOf(360).remaining, 1.0);
+}
+
+}  // namespace
+}  // namespace rizu

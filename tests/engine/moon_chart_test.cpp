@@ -1,0 +1,110 @@
+#include "engine/moon_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/angle_constants.h"
+
+namespace rizu {
+namespace {
+
+TEST(GreenwichSiderealHoursTest, Examples) {
+  EXPECT_EQ(GreenwichSiderealHours(0, 0), 6.697374558);
+  EXPECT_NEAR(GreenwichSiderealHours(0, 12), 6.697374558 + 1.002737909 * 12, 1e-12);
+  // 24 itself is not reduced; anything past it is.
+  EXPECT_NEAR(GreenwichSiderealHours(0, 20), 6.697374558 + 1.002737909 * 20 - 24, 1e-12);
+  EXPECT_NEAR(GreenwichSiderealHours(0, -10), 6.697374558 - 1.002737909 * 10 + 24, 1e-12);
+}
+
+TEST(SiderealOffsetTest, AboutMinus23Point854AtJ2000) { EXPECT_NEAR(SiderealOffsetAt(0), -23.854, 5e-4); }
+
+// The truncated series against a published lunar position (1992 April 12,
+// 0h): longitude 133.1627, latitude -3.2291, parallax 0.99199 degrees from
+// the full theory; the truncation and the linear arguments stay within a
+// few hundredths of a degree.
+TEST(MoonSeriesTest, CloseToThePublishedPosition) {
+  const double t = (2448724.5 - 2451545.0) / 36525.0;
+  const MoonSeriesPosition p = MoonSeriesAt(t);
+  EXPECT_NEAR(p.longitude, 133.1627, 0.02);
+  EXPECT_NEAR(p.latitude, -3.2291, 0.01);
+  EXPECT_NEAR(p.parallax, 0.99199, 0.0005);
+}
+
+TEST(MoonSeriesTest, LongitudeStaysWithinTheCircle) {
+  for (double t = -1.0; t <= 0.51; t += 0.0013) {
+    const MoonSeriesPosition p = MoonSeriesAt(t);
+    ASSERT_GE(p.longitude, 0.0) << "T=" << t;
+    ASSERT_LE(p.longitude, 360.0) << "T=" << t;
+    ASSERT_LT(std::fabs(p.latitude), 5.4) << "T=" << t;
+    ASSERT_GT(p.parallax, 0.89) << "T=" << t;
+    ASSERT_LT(p.parallax, 1.03) << "T=" << t;
+  }
+}
+
+struct RoundTripCase {
+  double longitude, latitude;
+};
+
+class CoordinateRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(CoordinateRoundTripTest, EquatorialAndBack) {
+  const RoundTripCase c = GetParam();
+  double declination = 0, rightAscension = 0, longitude = -1;
+  EclipticToEquatorial(c.longitude, c.latitude, 23.4392815, declination, rightAscension);
+  ASSERT_GE(rightAscension, 0.0);
+  ASSERT_LT(rightAscension, 24.0);
+  const double latitude = EquatorialToEcliptic(rightAscension, declination, 23.4392815, longitude);
+  EXPECT_NEAR(longitude, c.longitude, 1e-9);
+  EXPECT_NEAR(latitude, c.latitude, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CoordinateRoundTripTest,
+                         ::testing::Values(RoundTripCase{10, 0}, RoundTripCase{133.1627, -3.2291},
+                                           RoundTripCase{200, 5}, RoundTripCase{300.5, -5.1},
+                                           RoundTripCase{90, 0}));
+
+TEST(CoordinateTest, EquinoxPointsOnBothAxes) {
+  double declination = 1, rightAscension = 1, longitude = -1;
+  EclipticToEquatorial(0, 0, 23.4392815, declination, rightAscension);
+  EXPECT_EQ(rightAscension, 0.0);
+  EXPECT_NEAR(declination, 0.0, 1e-12);
+  // The autumn equinox lies on the negative x-axis: 12 hours, 180 degrees.
+  EclipticToEquatorial(180, 0, 23.4392815, declination, rightAscension);
+  EXPECT_NEAR(rightAscension, 12.0, 1e-12);
+  EquatorialToEcliptic(12, 0, 23.4392815, longitude);
+  EXPECT_NEAR(longitude, 180.0, 1e-9);
+}
+
+TEST(TopocentricTest, ObserverOnTheEquatorAndAtThePole) {
+  const ObserverPlace equator = ObserverAt(0, 0, 6);
+  EXPECT_EQ(equator.localSiderealHours, 6.0);
+  EXPECT_EQ(equator.rhoSinPhi, 0.0);
+  EXPECT_EQ(equator.rhoCosPhi, 1.0);
+  // 90 degrees east of Greenwich adds six hours; past 24 wraps.
+  EXPECT_NEAR(ObserverAt(-90, 0, 20).localSiderealHours, 2.0, 1e-12);
+  const ObserverPlace north = ObserverAt(0, -51.5, 0);
+  EXPECT_LT(north.rhoSinPhi, 0.0) << "north is negative";
+  EXPECT_NEAR(north.rhoSinPhi * north.rhoSinPhi / (0.996647 * 0.996647) + north.rhoCosPhi * north.rhoCosPhi, 1.0,
+              1e-12);
+}
+
+TEST(TopocentricTest, MoonOnTheMeridianShiftsOnlyInDeclination) {
+  // Hour angle 0: no shift in right ascension; seen from the equator a Moon
+  // at declination 0 is not displaced in declination either.
+  ObserverPlace o = ObserverAt(0, 0, 5);
+  double rightAscension = 5, declination = 0;
+  TopocentricMoon(o, 0.95, rightAscension, declination);
+  EXPECT_NEAR(rightAscension, 5.0, 1e-12);
+  EXPECT_NEAR(declination, 0.0, 1e-12);
+  // At signed latitude +40 the Moon on the celestial equator is displaced
+  // to negative declination by about the parallax times the sine of 40.
+  o = ObserverAt(0, 40, 5);
+  rightAscension = 5;
+  declination = 0;
+  TopocentricMoon(o, 0.95, rightAscension, declination);
+  EXPECT_NEAR(declination, -0.95 * std::sin(40 * kDegToRad), 0.01);
+}
+
+}  // namespace
+}  // namespace rizu

@@ -1,0 +1,97 @@
+#include "engine/numeric_routines.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/angle_constants.h"
+
+namespace rizu {
+namespace {
+
+struct DateCase {
+  int year, month, day;
+  double julianDay;
+};
+
+class JulianDayNumberTest : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(JulianDayNumberTest, MatchesKnownDayNumber) {
+  const DateCase c = GetParam();
+  EXPECT_EQ(JulianDayNumber(c.year, c.month, c.day), c.julianDay) << c.year << "-" << c.month << "-" << c.day;
+}
+
+INSTANTIATE_TEST_SUITE_P(CivilDates, JulianDayNumberTest,
+                         ::testing::Values(DateCase{2000, 1, 1, 2451545}, DateCase{1900, 1, 1, 2415021},
+                                           DateCase{1985, 5, 17, 2446203}, DateCase{1900, 3, 1, 2415080},
+                                           // Days beyond the month's end count on into the next month.
+                                           DateCase{1985, 2, 31, 2446128}, DateCase{1900, 2, 29, 2415080},
+                                           // The Gregorian change applies only above 2299171.
+                                           DateCase{1582, 10, 15, 2299171}, DateCase{1582, 10, 16, 2299162},
+                                           DateCase{2050, 12, 31, 2470172}));
+
+struct CalendarCase {
+  double julianDay;
+  const char* text;
+};
+
+class FormatCalendarDateTest : public ::testing::TestWithParam<CalendarCase> {};
+
+TEST_P(FormatCalendarDateTest, WritesMonthDayYear) {
+  EXPECT_EQ(FormatCalendarDate(GetParam().julianDay), GetParam().text) << "Julian day " << GetParam().julianDay;
+}
+
+INSTANTIATE_TEST_SUITE_P(JulianDays, FormatCalendarDateTest,
+                         ::testing::Values(CalendarCase{2451545, "(M/D/Y) 1/1/2000"},
+                                           CalendarCase{2451545.6, "(M/D/Y) 1/2/2000"},
+                                           CalendarCase{2451544.4, "(M/D/Y) 12/31/1999"},
+                                           CalendarCase{2446203, "(M/D/Y) 5/17/1985"},
+                                           CalendarCase{2415080, "(M/D/Y) 3/1/1900"}));
+
+struct AngleCase {
+  double x, y;
+  double radians;
+};
+
+class TwoArgArctanTest : public ::testing::TestWithParam<AngleCase> {};
+
+TEST_P(TwoArgArctanTest, GivesTheAngleOfThePoint) {
+  const AngleCase c = GetParam();
+  EXPECT_NEAR(TwoArgArctan(c.x, c.y), c.radians, 1e-14) << "(" << c.x << ", " << c.y << ")";
+  // The (y, x) form is the same routine.
+  EXPECT_EQ(ArcTan2(c.y, c.x), TwoArgArctan(c.x, c.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, TwoArgArctanTest,
+                         ::testing::Values(AngleCase{-1, 0, kPi},  // negative x-axis
+                                           AngleCase{-5, 0, kPi}, AngleCase{0, 0, 0}, AngleCase{0, -2, -kPi / 2},
+                                           AngleCase{0, 1, kPi / 2}, AngleCase{1, 0, 0}, AngleCase{1, 1, kPi / 4},
+                                           AngleCase{-1, 1, kPi - kPi / 4}, AngleCase{-1, -1, -(kPi - kPi / 4)},
+                                           AngleCase{1, -1, -kPi / 4}));
+
+TEST(ArcTan2Test, OrderIsYThenX) {
+  EXPECT_NEAR(ArcTan2(1, 0), kPi / 2, 1e-15);
+  EXPECT_EQ(ArcTan2(0, 0), 0.0);
+  EXPECT_EQ(ArcTan2(0, -1), kPi);
+}
+
+TEST(ArcSinTest, ExactAtOneAndAccurateInside) {
+  EXPECT_EQ(ArcSin(1), 1.5707963267949);
+  EXPECT_EQ(ArcSin(-1), -1.5707963267949);
+  EXPECT_NEAR(ArcSin(0.5), 3.14159265358979 / 6, 1e-13);
+  EXPECT_EQ(ArcSin(0), 0.0);
+}
+
+TEST(ArcSinTest, OutsideMinusOneToOneFails) {
+  EXPECT_THROW(ArcSin(1.0000001), std::domain_error);
+  EXPECT_THROW(ArcSin(-2), std::domain_error);
+}
+
+TEST(IntTest, RoundsTowardsMinusInfinity) {
+  EXPECT_EQ(Int(2.7), 2.0);
+  EXPECT_EQ(Int(-2.2), -3.0);
+  EXPECT_EQ(Int(-3.0), -3.0);
+}
+
+}  // namespace
+}  // namespace rizu

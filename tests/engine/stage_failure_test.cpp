@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "entry/calculate_command.h"
+#include "entry/entry_inputs.h"
+
+namespace rizu {
+namespace {
+
+class NullSink : public ReadingSink {
+ public:
+  void SetUnderline(bool) override {}
+  void AppendText(bool, TextColor, std::string_view) override {}
+};
+
+// The failed steps among the three engine steps; the other steps have
+// tests of their own.
+std::vector<std::string> EngineFailures(const std::vector<std::string>& failures) {
+  std::vector<std::string> engine;
+  for (const std::string& step : failures) {
+    if (step == "ComputeChartAngles" || step == "DeriveMoonChart" || step == "BuildChartTable") engine.push_back(step);
+  }
+  return engine;
+}
+
+EntryInputs Greenwich(int year, int monthIndex, int day) {
+  EntryInputs in = EntryInputs::StartState();
+  in.txtName = "A";
+  in.cboDate = ChooseNumericItem(std::to_string(day), 1, 31);
+  in.cboMonth = ChooseMonth(monthIndex);
+  in.cboYear = ChooseNumericItem(std::to_string(year), 1900, 2050);
+  in.cboHour = ChooseNumericItem("12", 0, 23);
+  in.cboMinute = ChooseNumericItem("0", 0, 59);
+  in.cboTimeZone = {"Greenwich Mean Time,GMT,0.0", 29};
+  in.txtLatD = "51";
+  in.txtLatM = "30";
+  in.txtLonD = "0";
+  in.txtLonM = "0";
+  in.optLongEast = OptionChoice::Member1;
+  in.txtCity = in.txtState = in.txtCountry = "X";
+  return in;
+}
+
+TEST(CalculateCommandEngineTest, RunsTheThreeEngineSteps) {
+  CalculateCommand command([] { return CivilDate{2026, 12, 12}; });
+  NullSink sink;
+  EXPECT_EQ(EngineFailures(command.Run(Greenwich(2000, 0, 1), sink)), std::vector<std::string>{});
+  EXPECT_EQ(command.PlanetPosition().CenturiesT, 1.0);
+  EXPECT_EQ(command.PlanetPosition().ChartCells[0], "10 Cap 22");
+  EXPECT_EQ(command.PlanetPosition().ChartCells[1].substr(3, 3), "Sco") << "the Moon comes from the Moon chart";
+  EXPECT_EQ(command.Ephemeris().MoonSignName, "Scorpio");
+}
+
+TEST(CalculateCommandEngineTest, TodayComesFromTheInjectedClock) {
+  CalculateCommand early([] { return CivilDate{1975, 1, 1}; });
+  CalculateCommand late([] { return CivilDate{2040, 1, 1}; });
+  NullSink sink;
+  early.Run(Greenwich(1970, 5, 10), sink);
+  late.Run(Greenwich(1970, 5, 10), sink);
+  EXPECT_NE(early.Ephemeris().CurrentPeriods, late.Ephemeris().CurrentPeriods);
+  EXPECT_EQ(early.Ephemeris().BirthPeriods, late.Ephemeris().BirthPeriods);
+}
+
+// 29 February 1900 passes validation but names no calendar day: the chart
+// table's clock fails and its values stay those of the previous run, while
+// the chart-angle clock and the Moon chart work on the new birth.
+TEST(CalculateCommandEngineTest, FailedChartTableKeepsThePreviousTable) {
+  CalculateCommand command([] { return CivilDate{2026, 12, 12}; });
+  NullSink sink;
+  ASSERT_EQ(EngineFailures(command.Run(Greenwich(2000, 0, 1), sink)), std::vector<std::string>{});
+  const PlanetPositionWestern before = command.PlanetPosition();
+  const EphemerisWestern moonBefore = command.Ephemeris();
+
+  EXPECT_EQ(EngineFailures(command.Run(Greenwich(1900, 1, 29), sink)), std::vector<std::string>{"BuildChartTable"});
+  const PlanetPositionWestern& after = command.PlanetPosition();
+  EXPECT_EQ(after.ChartCells, before.ChartCells);
+  EXPECT_EQ(after.PlanetTexts, before.PlanetTexts);
+  EXPECT_EQ(after.DaysSinceJ2000, before.DaysSinceJ2000);
+  EXPECT_EQ(after.UtMoment, before.UtMoment);
+  EXPECT_NE(after.CenturiesT, before.CenturiesT) << "the chart-angle clock ran on the new birth";
+  EXPECT_NE(command.Ephemeris().MoonPositionText, moonBefore.MoonPositionText);
+}
+
+}  // namespace
+}  // namespace rizu
