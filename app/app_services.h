@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "app/message_box_service.h"
 #include "app/place_search_service.h"
@@ -30,7 +31,7 @@ class DefaultServices {
   DialogMessageBoxService messages_;
   DialogPrintService printing_;
   DesktopUrlOpeningService urls_;
-  WebPlaceSearch places_;
+  std::unique_ptr<PlaceSearchService> places_;
 };
 
 }  // namespace rizu

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/place_search_service.h"
 #include "entry/civil_date.h"
 #include "entry/place_atlas.h"
 #include "entry/time_zone_table.h"
@@ -17,29 +18,6 @@ class QPushButton;
 class QTableWidget;
 
 namespace rizu {
-
-// What the place search hands over: the phrase and site address of the
-// location button, and the birth date and clock time typed so far (nullopt
-// when the entry inputs do not yet name a real date).
-struct PlaceSearchRequest {
-  std::string phrase;
-  std::string siteAddress;
-  std::optional<LocalDateTime> birth;
-};
-
-// The values the user applied, for the entry window's coordinate boxes,
-// direction options, zone list and daylight-saving box.
-struct AppliedPlace {
-  int latDegrees = 0;
-  int latMinutes = 0;
-  bool north = true;
-  int lonDegrees = 0;
-  int lonMinutes = 0;
-  bool east = true;
-  int zoneSlot = -1;  // -1: leave the zone list as it is (no date, or no row fits)
-  bool daylightSaving = false;
-  friend bool operator==(const AppliedPlace&, const AppliedPlace&) = default;
-};
 
 // Opens a web address in the default browser.
 using UrlOpener = std::function<void(const QUrl&)>;

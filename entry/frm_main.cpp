@@ -299,7 +299,23 @@ void frmMain::Command1_Click() {
     ShowFailure(*missing);
     return;
   }
-  services_.places.Search(QString::fromStdString(LocationSearchPhrase(inputs)), SiteAddress());
+  const PlaceSearchRequest request{LocationSearchPhrase(inputs), SiteAddress().toStdString(), TypedBirthMoment(inputs)};
+  if (const std::optional<AppliedPlace> place = services_.places.Search(request, this)) ApplyPlace(*place);
+}
+
+// Fills the coordinate boxes and directions from an applied place, and the
+// zone list and daylight-saving box when a zone row was suggested.
+void frmMain::ApplyPlace(const AppliedPlace& place) {
+  txtLatD->setText(QString::number(place.latDegrees));
+  txtLatM->setText(QString::number(place.latMinutes));
+  txtLonD->setText(QString::number(place.lonDegrees));
+  txtLonM->setText(QString::number(place.lonMinutes));
+  optLatSouth[place.north ? 1 : 0]->setChecked(true);
+  optLongEast[place.east ? 0 : 1]->setChecked(true);
+  if (place.zoneSlot >= 0 && place.zoneSlot < cboTimeZone->count()) {
+    cboTimeZone->setCurrentIndex(place.zoneSlot);
+    chkDST->setChecked(place.daylightSaving);
+  }
 }
 
 void frmMain::mnuExit_Click() { close(); }

@@ -80,6 +80,7 @@ class frmMain : public QMainWindow {
   void cmdCalculate_Click();
   void mnuCalculate_Click();
   void Command1_Click();
+  void ApplyPlace(const AppliedPlace& place);
   void mnuExit_Click();
   void mnuAbout_Click();
 

@@ -1,5 +1,7 @@
 #include "entry/location_lookup.h"
 
+#include "entry/text_conversion.h"
+
 namespace rizu {
 
 std::optional<ValidationFailure> FirstMissingPlaceField(const EntryInputs& in) {
@@ -15,6 +17,19 @@ std::optional<ValidationFailure> FirstMissingPlaceField(const EntryInputs& in) {
 
 std::string LocationSearchPhrase(const EntryInputs& in) {
   return in.txtCity + " " + in.txtState + " " + in.txtCountry + " Latitude Longitude";
+}
+
+std::optional<LocalDateTime> TypedBirthMoment(const EntryInputs& in) {
+  try {
+    const LocalDateTime t{ToInteger16(in.cboYear.text), in.cboMonth.index + 1, ToInteger16(in.cboDate.text),
+                          ToInteger16(in.cboHour.text), ToInteger16(in.cboMinute.text)};
+    if (!IsValidDate(t.year, t.month, t.day) || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59) {
+      return std::nullopt;
+    }
+    return t;
+  } catch (const ConversionError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace rizu

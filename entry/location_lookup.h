@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "entry/civil_date.h"
 #include "entry/entry_inputs.h"
 #include "entry/validation.h"
 
@@ -17,5 +18,9 @@ std::optional<ValidationFailure> FirstMissingPlaceField(const EntryInputs& in);
 // typed (not trimmed), each followed by one blank, then
 // "Latitude Longitude".
 std::string LocationSearchPhrase(const EntryInputs& in);
+
+// The birth date and clock time the lists hold, for the place search's
+// time-zone suggestion; nothing when they do not name a real date.
+std::optional<LocalDateTime> TypedBirthMoment(const EntryInputs& in);
 
 }  // namespace rizu

@@ -172,7 +172,7 @@ class AppShellTest : public QObject {
     QFETCH(QString, phrase);
     FakeServices services;
     WebPlaceSearch search(services.urls);
-    search.Search(phrase, SiteAddress());
+    QVERIFY(!search.Search({phrase.toStdString(), SiteAddress().toStdString(), std::nullopt}, nullptr));
     QCOMPARE(services.urls.opened.size(), 1);
     const QUrl url = services.urls.opened[0];
     QCOMPARE(url.scheme(), QStringLiteral("https"));

@@ -505,8 +505,8 @@ class FrmMainTest : public QObject {
     if (message.isEmpty()) {
       QVERIFY(services_->messages.shown.empty());
       QCOMPARE(services_->places.searches.size(), std::size_t{1});
-      QCOMPARE(services_->places.searches[0].first, phrase);
-      QCOMPARE(services_->places.searches[0].second, SiteAddress());
+      QCOMPARE(QString::fromStdString(services_->places.searches[0].phrase), phrase);
+      QCOMPARE(QString::fromStdString(services_->places.searches[0].siteAddress), SiteAddress());
       return;
     }
     QVERIFY(services_->places.searches.empty());
@@ -514,6 +514,45 @@ class FrmMainTest : public QObject {
     QCOMPARE(services_->messages.shown[0].text, message);
     QCOMPARE(services_->messages.shown[0].icon, MessageIcon::Critical);
     QCOMPARE(QApplication::focusWidget(), Box(focus));
+  }
+
+  // Only an applied place changes the entry window: its coordinates,
+  // directions, and the suggested zone row and daylight-saving box. The
+  // search is given the birth moment the lists hold.
+  void locationButtonAppliesAChosenPlace() {
+    W().txtCity->setText(QStringLiteral("Kolkata"));
+    W().txtState->setText(QStringLiteral("West Bengal"));
+    W().txtCountry->setText(QStringLiteral("India"));
+    W().cboDate->setCurrentIndex(14);   // 15
+    W().cboMonth->setCurrentIndex(0);   // January
+    W().cboYear->setCurrentIndex(90);   // 1990
+    W().cboHour->setCurrentIndex(12);
+    const EntryInputs before = W().ReadInputs();
+
+    W().Command1->click();  // the user closes the search without applying
+    QCOMPARE(W().ReadInputs(), before);
+    QCOMPARE(services_->places.searches.size(), std::size_t{1});
+    QVERIFY(services_->places.searches[0].birth == (LocalDateTime{1990, 1, 15, 12, 0}));
+
+    services_->places.answer = AppliedPlace{22, 34, true, 88, 22, true, 34, false};
+    W().chkDST->setChecked(true);
+    W().optLongEast[1]->setChecked(true);
+    W().Command1->click();
+    QCOMPARE(W().txtLatD->text(), QStringLiteral("22"));
+    QCOMPARE(W().txtLatM->text(), QStringLiteral("34"));
+    QCOMPARE(W().txtLonD->text(), QStringLiteral("88"));
+    QCOMPARE(W().txtLonM->text(), QStringLiteral("22"));
+    QVERIFY(W().optLatSouth[1]->isChecked());
+    QVERIFY(W().optLongEast[0]->isChecked());
+    QCOMPARE(W().cboTimeZone->currentText(), QStringLiteral("Indian Time, IST, +5.3"));
+    QVERIFY(!W().chkDST->isChecked());
+
+    services_->places.answer = AppliedPlace{51, 30, true, 0, 8, false, -1, false};
+    W().chkDST->setChecked(true);
+    W().Command1->click();  // no zone suggested: zone list and box stay
+    QCOMPARE(W().cboTimeZone->currentText(), QStringLiteral("Indian Time, IST, +5.3"));
+    QVERIFY(W().chkDST->isChecked());
+    QVERIFY(W().optLongEast[1]->isChecked());
   }
 
   void linksOpenTheirPages_data() {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 #include <utility>
+#include <optional>
 #include <vector>
 
 #include "app/app_services.h"
@@ -48,12 +49,16 @@ class PdfPrintService final : public PrintService {
   std::vector<bool> selectionOffered;
 };
 
+// Records every request and answers with `answer`, as if the user had
+// applied it (or closed the search without applying when it is empty).
 class RecordingPlaces final : public PlaceSearchService {
  public:
-  void Search(const QString& phrase, const QString& siteAddress) override {
-    searches.emplace_back(phrase, siteAddress);
+  std::optional<AppliedPlace> Search(const PlaceSearchRequest& request, QWidget*) override {
+    searches.push_back(request);
+    return answer;
   }
-  std::vector<std::pair<QString, QString>> searches;
+  std::vector<PlaceSearchRequest> searches;
+  std::optional<AppliedPlace> answer;
 };
 
 struct FakeServices {
