@@ -8,21 +8,12 @@
 #include "engine/numeric_routines.h"
 #include "engine/period_lords.h"
 #include "engine/sign_tables.h"
+#include "birth_record_fixture.h"
 
 namespace rizu {
 namespace {
 
-BirthRecord Birth(int year, int month, int day, int hour, int minute) {
-  BirthRecord r;
-  r.Year = static_cast<std::int16_t>(year);
-  r.Month = static_cast<std::int16_t>(month);
-  r.Day = static_cast<std::int16_t>(day);
-  r.Hour = static_cast<std::int16_t>(hour);
-  r.Minute = static_cast<std::int16_t>(minute);
-  r.ZoneHourText = "0";
-  r.ZoneMinuteText = "0";
-  return r;
-}
+using rizu::testing::Birth;
 
 BirthRecord NewYork1975() {
   BirthRecord r = Birth(1975, 3, 5, 9, 30);

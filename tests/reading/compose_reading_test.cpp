@@ -9,6 +9,7 @@
 #include "reading/reading_texts.h"
 #include "reading/run_recorder.h"
 #include "reading_test_support.h"
+#include "birth_record_fixture.h"
 
 namespace rizu {
 namespace {
@@ -22,15 +23,7 @@ RizuZidiZorivuvav LoadedState() {
   return s;
 }
 
-BirthRecord Birth(int year, int month, int day, int hour, int minute) {
-  BirthRecord r;
-  r.Year = static_cast<std::int16_t>(year);
-  r.Month = static_cast<std::int16_t>(month);
-  r.Day = static_cast<std::int16_t>(day);
-  r.Hour = static_cast<std::int16_t>(hour);
-  r.Minute = static_cast<std::int16_t>(minute);
-  return r;
-}
+using rizu::testing::Birth;
 
 struct LayoutCase {
   const char* label;
