@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake clang libclang-rt-14-dev
+  build-essential cmake pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev libgl-dev libxkbcommon-dev libvulkan-dev
@@ -14,13 +14,6 @@ packages=(
   desktop-file-utils appstream
   poppler-utils libqt6svg6
 )
-# Extra tools that the test command also uses (a word processor for the RTF
-# check is optional and not installed here).
-if [[ "${RIZU_BOOTSTRAP_EXTRA:-}" != "" ]]; then
-  read -r -a extra <<<"${RIZU_BOOTSTRAP_EXTRA}"
-  packages+=("${extra[@]}")
-fi
-
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
