@@ -65,6 +65,15 @@ frmAbout::frmAbout(UrlOpeningService& urls, QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   setMinimumWidth(Label1->fontMetrics().averageCharWidth() * 60);
 
+  NameControls({{this, "frmAbout"},
+                {picIcon, "picIcon"},
+                {Label2, "Label2"},
+                {Label1, "Label1"},
+                {Label3, "Label3"},
+                {lblCoBrand, "lblCoBrand"},
+                {lblHomePage, "lblHomePage"},
+                {cmdOK, "cmdOK"}});
+
   connect(lblHomePage, &ClickLabel::clicked, this, [&urls] { OpenWebLink(urls, WebLink::HomePage); });
   connect(lblCoBrand, &ClickLabel::clicked, this, [&urls] { OpenWebLink(urls, WebLink::CoBrandPage); });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -12,8 +12,9 @@
 namespace rizu {
 namespace {
 
-QAction* LinkAction(QMenu& menu, const char* caption, UrlOpeningService& urls, WebLink link) {
+QAction* LinkAction(QMenu& menu, const char* name, const char* caption, UrlOpeningService& urls, WebLink link) {
   QAction* action = menu.addAction(QString::fromUtf8(caption));
+  action->setObjectName(QString::fromLatin1(name));
   QObject::connect(action, &QAction::triggered, [&urls, link] { OpenWebLink(urls, link); });
   return action;
 }
@@ -24,17 +25,21 @@ LinkMenuActions AddLinkMenus(QMenuBar& bar, UrlOpeningService& urls, const QStri
                              std::function<void()> showAbout) {
   LinkMenuActions a;
   a.mnuHelp = bar.addMenu(QStringLiteral("&Help"));
-  a.mnuOnline = LinkAction(*a.mnuHelp, "&Online Help", urls, WebLink::HelpPage);
-  a.mnuVisit = LinkAction(*a.mnuHelp, "&Visit Us Online", urls, WebLink::HomePage);
-  a.mnuHelp->addSeparator();
-  a.mnuUpdate = LinkAction(*a.mnuHelp, "Check for Software &Update", urls, WebLink::DownloadPage);
-  a.mnuHelp->addSeparator();
+  a.mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+  a.mnuOnline = LinkAction(*a.mnuHelp, "mnuOnline", "&Online Help", urls, WebLink::HelpPage);
+  a.mnuVisit = LinkAction(*a.mnuHelp, "mnuVisit", "&Visit Us Online", urls, WebLink::HomePage);
+  a.helpSeparators[0] = a.mnuHelp->addSeparator();
+  a.mnuUpdate = LinkAction(*a.mnuHelp, "mnuUpdate", "Check for Software &Update", urls, WebLink::DownloadPage);
+  a.helpSeparators[1] = a.mnuHelp->addSeparator();
   a.mnuAbout = a.mnuHelp->addAction(QStringLiteral("&About Software"));
+  a.mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
   QObject::connect(a.mnuAbout, &QAction::triggered, std::move(showAbout));
 
   a.mnuDonate = bar.addAction(donateCaption);
+  a.mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
   QObject::connect(a.mnuDonate, &QAction::triggered, [&urls] { OpenWebLink(urls, WebLink::DonatePage); });
   a.mnuMakeMoney = bar.addAction(QStringLiteral("Make Money &Online"));
+  a.mnuMakeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
   QObject::connect(a.mnuMakeMoney, &QAction::triggered, [&urls] { OpenWebLink(urls, WebLink::FullBrandPage); });
   a.mnuMakeMoney->setVisible(false);
   return a;
@@ -44,7 +49,9 @@ BrandFrame BuildBrandFrame(QWidget* parent, UrlOpeningService& urls, const QStri
   BrandFrame b;
   b.frame = new QGroupBox(parent);
   b.lblFullBrand = new ClickLabel(QString::fromUtf8(kFullBrandText), b.frame);
+  b.lblFullBrand->setObjectName(QStringLiteral("lblFullBrand"));
   b.lblCobrand = new ClickLabel(cobrandText, b.frame);
+  b.lblCobrand->setObjectName(QStringLiteral("lblCobrand"));
   auto* layout = new QVBoxLayout(b.frame);
   layout->addWidget(b.lblFullBrand);
   layout->addWidget(b.lblCobrand);

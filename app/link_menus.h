@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 
 class QAction;
@@ -23,6 +24,8 @@ struct LinkMenuActions {
   QAction* mnuAbout = nullptr;
   QAction* mnuDonate = nullptr;
   QAction* mnuMakeMoney = nullptr;  // hidden: its window opens without it
+  // The two separators of the Help menu, which each window names itself.
+  std::array<QAction*, 2> helpSeparators{};
 };
 
 // Appends "&Help" and the "Donate" and "Make Money &Online" commands to a

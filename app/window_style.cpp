@@ -42,6 +42,10 @@ QPalette LightWindowPalette() {
   return p;
 }
 
+void NameControls(std::initializer_list<std::pair<QObject*, const char*>> controls) {
+  for (const auto& [control, name] : controls) control->setObjectName(QString::fromLatin1(name));
+}
+
 void StyleWindow(QWidget& window) {
   window.setWindowTitle(QString::fromUtf8(kWindowCaption));
   window.setPalette(LightWindowPalette());

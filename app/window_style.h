@@ -2,7 +2,10 @@
 
 #include <QFont>
 #include <QPalette>
+#include <initializer_list>
+#include <utility>
 
+class QObject;
 class QWidget;
 
 namespace rizu {
@@ -20,5 +23,9 @@ QPalette LightWindowPalette();
 
 // Applies the caption, the light palette and the window icon.
 void StyleWindow(QWidget& window);
+
+// Gives each control its name as the object name, by which accessibility
+// and test tools find it.
+void NameControls(std::initializer_list<std::pair<QObject*, const char*>> controls);
 
 }  // namespace rizu

@@ -66,6 +66,19 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
   mnuSep1 = mnuFile->addSeparator();
   mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
   links = AddLinkMenus(*menuBar(), services_.urls, QStringLiteral("&Donate"), [this] { mnuAbout_Click(); });
+  NameControls({{this, "frmDisplay"},
+                {Label14, "Label14"},
+                {RTB, "RTB"},
+                {cmdPrint, "cmdPrint"},
+                {cmdExit, "cmdExit"},
+                {cmdBack, "cmdBack"},
+                {Frame5, "Frame5"},
+                {mnuFile, "mnuFile"},
+                {mnuBack, "mnuBack"},
+                {mnuSep1, "mnuSep1"},
+                {mnuExit, "mnuExit"},
+                {links.helpSeparators[0], "mnuSep2"},
+                {links.helpSeparators[1], "mnuSep3"}});
 
   connect(cmdPrint, &QPushButton::clicked, this, &frmDisplay::cmdPrint_Click);
   connect(cmdExit, &QPushButton::clicked, this, &frmDisplay::cmdExit_Click);

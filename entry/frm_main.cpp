@@ -190,6 +190,32 @@ void frmMain::BuildControls() {
   for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   setTabOrder(lblFullBrand, lblCobrand);
 
+  NameControls({{this, "frmMain"},
+                {Label1, "Label1"},
+                {txtName, "txtName"},
+                {cboDate, "cboDate"},
+                {cboMonth, "cboMonth"},
+                {cboYear, "cboYear"},
+                {cboHour, "cboHour"},
+                {cboMinute, "cboMinute"},
+                {cboTimeZone, "cboTimeZone"},
+                {txtLatD, "txtLatD"},
+                {txtLatM, "txtLatM"},
+                {txtLonD, "txtLonD"},
+                {txtLonM, "txtLonM"},
+                {txtCity, "txtCity"},
+                {txtState, "txtState"},
+                {txtCountry, "txtCountry"},
+                {optLatSouth[0], "optLatSouth_0"},
+                {optLatSouth[1], "optLatSouth_1"},
+                {optLongEast[0], "optLongEast_0"},
+                {optLongEast[1], "optLongEast_1"},
+                {chkDST, "chkDST"},
+                {Command1, "Command1"},
+                {cmdCalculate, "cmdCalculate"},
+                {Label8, "Label8"},
+                {fraFullBrand, "fraFullBrand"}});
+
   for (QLineEdit* box : {txtName, txtCity, txtState, txtCountry, txtLatD, txtLatM, txtLonD, txtLonM}) {
     box->installEventFilter(this);
   }
@@ -203,6 +229,12 @@ void frmMain::BuildMenus() {
   mnuFileSep = mnuFile->addSeparator();
   mnuExit = mnuFile->addAction(QStringLiteral("&Exit"));
   links = AddLinkMenus(*menuBar(), services_.urls, QStringLiteral("Donate"), [this] { mnuAbout_Click(); });
+  NameControls({{mnuFile, "mnuFile"},
+                {mnuCalculate, "mnuCalculate"},
+                {mnuFileSep, "mnuFileSep"},
+                {mnuExit, "mnuExit"},
+                {links.helpSeparators[0], "mnuHelpSep1"},
+                {links.helpSeparators[1], "mnuHelpSep2"}});
   connect(mnuCalculate, &QAction::triggered, this, &frmMain::mnuCalculate_Click);
   connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
 }

@@ -222,6 +222,17 @@ class AppShellTest : public QObject {
     QVERIFY(!about->picIcon->pixmap().isNull());
     QCOMPARE(about->windowModality(), Qt::ApplicationModal);
 
+    const QString problem = rizu::testing::NameDiscrepancy(
+        *about, {{about.data(), "frmAbout"},
+                 {about->picIcon, "picIcon"},
+                 {about->Label2, "Label2"},
+                 {about->Label1, "Label1"},
+                 {about->Label3, "Label3"},
+                 {about->lblCoBrand, "lblCoBrand"},
+                 {about->lblHomePage, "lblHomePage"},
+                 {about->cmdOK, "cmdOK"}});
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
     QTest::mouseClick(about->lblHomePage, Qt::LeftButton);
     QTest::mouseClick(about->lblCoBrand, Qt::LeftButton);
     QCOMPARE(services.urls.opened,

@@ -203,6 +203,36 @@ class FrmDisplayTest : public QObject {
                                 "&About Software"}));
   }
 
+  // Accessibility and test tools find every control by its own name.
+  void controlsCarryTheirNames() {
+    const std::vector<std::pair<QObject*, QString>> named{
+        {&W(), "frmDisplay"},
+        {W().Label14, "Label14"},
+        {W().RTB, "RTB"},
+        {W().cmdPrint, "cmdPrint"},
+        {W().cmdExit, "cmdExit"},
+        {W().cmdBack, "cmdBack"},
+        {W().Frame5, "Frame5"},
+        {W().lblCobrand, "lblCobrand"},
+        {W().lblFullBrand, "lblFullBrand"},
+        {W().mnuFile, "mnuFile"},
+        {W().mnuBack, "mnuBack"},
+        {W().mnuSep1, "mnuSep1"},
+        {W().mnuExit, "mnuExit"},
+        {W().links.mnuHelp, "mnuHelp"},
+        {W().links.mnuOnline, "mnuOnline"},
+        {W().links.mnuVisit, "mnuVisit"},
+        {W().links.helpSeparators[0], "mnuSep2"},
+        {W().links.mnuUpdate, "mnuUpdate"},
+        {W().links.helpSeparators[1], "mnuSep3"},
+        {W().links.mnuAbout, "mnuAbout"},
+        {W().links.mnuDonate, "mnuDonate"},
+        {W().links.mnuMakeMoney, "mnuMakeMoney"},
+    };
+    const QString problem = rizu::testing::NameDiscrepancy(W(), named);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  }
+
   void clipboardIsLeftAlone() {
     ShowWithReading();
     QClipboard* clipboard = QGuiApplication::clipboard();

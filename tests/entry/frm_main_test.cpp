@@ -139,11 +139,6 @@ class FrmMainTest : public QObject {
                                                   rizu::testing::SaturnAndPlutoRetrograde());
     window_ = new frmMain(services_->Bundle(), *command_);
     W().setAttribute(Qt::WA_DeleteOnClose);
-    for (auto [box, name] : {std::pair{W().txtName, "txtName"}, {W().txtCity, "txtCity"},
-                             {W().txtState, "txtState"}, {W().txtCountry, "txtCountry"}, {W().txtLatD, "txtLatD"},
-                             {W().txtLatM, "txtLatM"}, {W().txtLonD, "txtLonD"}, {W().txtLonM, "txtLonM"}}) {
-      box->setObjectName(QString::fromLatin1(name));
-    }
     W().show();
     QApplication::setActiveWindow(window_);
     QVERIFY(QTest::qWaitForWindowActive(window_));
@@ -205,6 +200,54 @@ class FrmMainTest : public QObject {
                             "Get this software fully branded for your website. Click here for more details."));
     QVERIFY(W().isVisible());
     QCOMPARE(W().ReadInputs(), EntryInputs::StartState());
+  }
+
+  // Accessibility and test tools find every control by its own name.
+  void controlsCarryTheirNames() {
+    const std::vector<std::pair<QObject*, QString>> named{
+        {&W(), "frmMain"},
+        {W().Label1, "Label1"},
+        {W().txtName, "txtName"},
+        {W().cboDate, "cboDate"},
+        {W().cboMonth, "cboMonth"},
+        {W().cboYear, "cboYear"},
+        {W().cboHour, "cboHour"},
+        {W().cboMinute, "cboMinute"},
+        {W().cboTimeZone, "cboTimeZone"},
+        {W().txtLatD, "txtLatD"},
+        {W().txtLatM, "txtLatM"},
+        {W().txtLonD, "txtLonD"},
+        {W().txtLonM, "txtLonM"},
+        {W().txtCity, "txtCity"},
+        {W().txtState, "txtState"},
+        {W().txtCountry, "txtCountry"},
+        {W().optLatSouth[0], "optLatSouth_0"},
+        {W().optLatSouth[1], "optLatSouth_1"},
+        {W().optLongEast[0], "optLongEast_0"},
+        {W().optLongEast[1], "optLongEast_1"},
+        {W().chkDST, "chkDST"},
+        {W().Command1, "Command1"},
+        {W().cmdCalculate, "cmdCalculate"},
+        {W().Label8, "Label8"},
+        {W().fraFullBrand, "fraFullBrand"},
+        {W().lblFullBrand, "lblFullBrand"},
+        {W().lblCobrand, "lblCobrand"},
+        {W().mnuFile, "mnuFile"},
+        {W().mnuCalculate, "mnuCalculate"},
+        {W().mnuFileSep, "mnuFileSep"},
+        {W().mnuExit, "mnuExit"},
+        {W().links.mnuHelp, "mnuHelp"},
+        {W().links.mnuOnline, "mnuOnline"},
+        {W().links.mnuVisit, "mnuVisit"},
+        {W().links.helpSeparators[0], "mnuHelpSep1"},
+        {W().links.mnuUpdate, "mnuUpdate"},
+        {W().links.helpSeparators[1], "mnuHelpSep2"},
+        {W().links.mnuAbout, "mnuAbout"},
+        {W().links.mnuDonate, "mnuDonate"},
+        {W().links.mnuMakeMoney, "mnuMakeMoney"},
+    };
+    const QString problem = rizu::testing::NameDiscrepancy(W(), named);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
   }
 
   void labelsBesideTheControls() {

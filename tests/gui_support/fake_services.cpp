@@ -93,6 +93,24 @@ QStringList ShownCaptions(const QList<QAction*>& actions) {
   return captions;
 }
 
+QString NameDiscrepancy(QObject& window, const std::vector<std::pair<QObject*, QString>>& named) {
+  for (const auto& [control, name] : named) {
+    if (!control) return name + QStringLiteral(": no control");
+    if (control == &window) {
+      if (window.objectName() != name) return QStringLiteral("window named \"%1\", not %2").arg(window.objectName(), name);
+      continue;
+    }
+    const QList<QObject*> found = window.findChildren<QObject*>(name);
+    if (found.size() != 1 || found[0] != control) {
+      return QStringLiteral("%1: %2 children carry the name, and the control is named \"%3\"")
+          .arg(name)
+          .arg(found.size())
+          .arg(control->objectName());
+    }
+  }
+  return {};
+}
+
 void ProcessDeferredDeletes() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();

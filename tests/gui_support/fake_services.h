@@ -93,6 +93,10 @@ bool TriggerLinkMenu(const LinkMenuActions& links, const QString& control);
 // commands left out.
 QStringList ShownCaptions(const QList<QAction*>& actions);
 
+// Checks that each control is the one child of `window` (or the window
+// itself) carrying its name; returns the first discrepancy, or nothing.
+QString NameDiscrepancy(QObject& window, const std::vector<std::pair<QObject*, QString>>& named);
+
 // Runs the deferred deletions of closed windows.
 void ProcessDeferredDeletes();
 
