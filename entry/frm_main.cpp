@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +18,9 @@
 #include <QRadioButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 #include "app/click_label.h"
 #include "app/frm_about.h"
@@ -354,8 +358,7 @@ void frmMain::mnuExit_Click() { close(); }
 
 void frmMain::mnuAbout_Click() { frmAbout::ShowModal(services_.urls, this); }
 
-bool frmMain::KeyPress(QLineEdit& box, KeyFilter filter, const QKeyEvent& event) {
-  const std::vector<int> codes = TypedCharacterCodes(event);
+bool frmMain::KeyPress(QLineEdit& box, KeyFilter filter, const std::vector<int>& codes) {
   for (int code : codes) {
     if (CharacterPasses(filter, code)) continue;
     services_.messages.Show(this, QString::fromUtf8(RefusalMessage(filter)), MessageIcon::Critical);
@@ -366,14 +369,29 @@ bool frmMain::KeyPress(QLineEdit& box, KeyFilter filter, const QKeyEvent& event)
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  std::optional<KeyFilter> filter;
+  if (watched == txtName || watched == txtCity || watched == txtState || watched == txtCountry) {
+    filter = KeyFilter::Letters;
+  } else if (watched == txtLatD || watched == txtLatM || watched == txtLonD || watched == txtLonM) {
+    filter = KeyFilter::Digits;
+  }
+  if (!filter) return QMainWindow::eventFilter(watched, event);
+  auto& box = static_cast<QLineEdit&>(*watched);
   if (event->type() == QEvent::KeyPress) {
-    auto& key = static_cast<QKeyEvent&>(*event);
-    if (watched == txtName || watched == txtCity || watched == txtState || watched == txtCountry) {
-      return KeyPress(static_cast<QLineEdit&>(*watched), KeyFilter::Letters, key);
+    return KeyPress(box, *filter, TypedCharacterCodes(static_cast<QKeyEvent&>(*event)));
+  }
+  if (event->type() == QEvent::InputMethod) {
+    // Text an input method commits is typed too. A refused commit is
+    // dropped, but the box still takes the rest of the event so that the
+    // composition it was showing ends.
+    auto& ime = static_cast<QInputMethodEvent&>(*event);
+    const std::vector<int> codes = CommittedCharacterCodes(ime);
+    if (std::all_of(codes.begin(), codes.end(), [&](int code) { return CharacterPasses(*filter, code); })) {
+      return false;
     }
-    if (watched == txtLatD || watched == txtLatM || watched == txtLonD || watched == txtLonM) {
-      return KeyPress(static_cast<QLineEdit&>(*watched), KeyFilter::Digits, key);
-    }
+    QInputMethodEvent withoutCommit(ime.preeditString(), ime.attributes());
+    QCoreApplication::sendEvent(&box, &withoutCommit);
+    return KeyPress(box, *filter, codes);
   }
   return QMainWindow::eventFilter(watched, event);
 }

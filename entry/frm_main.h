@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <vector>
 
 #include "app/app_services.h"
 #include "app/link_menus.h"
@@ -93,8 +94,9 @@ class frmMain : public QMainWindow {
   void BuildControls();
   void BuildMenus();
   void Form_Load();
-  // A typed character reaching a filtered box; true when it was dropped.
-  bool KeyPress(QLineEdit& box, KeyFilter filter, const QKeyEvent& event);
+  // Characters typed into a filtered box; true when they are refused (the
+  // message has been shown and the focus rule applied).
+  bool KeyPress(QLineEdit& box, KeyFilter filter, const std::vector<int>& codes);
   void ShowFailure(const ValidationFailure& failure);
   QWidget* Control(EntryControl control) const;
 

@@ -4,6 +4,7 @@
 #include <Qt>
 #include <vector>
 
+class QInputMethodEvent;
 class QKeyEvent;
 
 namespace rizu {
@@ -15,5 +16,10 @@ namespace rizu {
 // UTF-16 code units of the typed text.
 std::vector<int> TypedCharacterCodes(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 std::vector<int> TypedCharacterCodes(const QKeyEvent& event);
+
+// The character codes an input method (a compose or dead key, an on-screen
+// keyboard) types by committing text: the UTF-16 code units of the
+// committed text; nothing while it only composes.
+std::vector<int> CommittedCharacterCodes(const QInputMethodEvent& event);
 
 }  // namespace rizu

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -327,6 +328,53 @@ class FrmMainTest : public QObject {
       // The letters boxes take the focus back; the digits boxes leave it.
       QCOMPARE(QApplication::focusWidget(), letters ? static_cast<QWidget*>(edit) : W().cmdCalculate);
     }
+  }
+
+  // Text committed by an input method (a dead key, a compose sequence, an
+  // on-screen keyboard) is typed text: the same filters judge it.
+  void inputMethodCommitIsFiltered_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("letters: plain letters") << "txtName" << "Zo" << true;
+    QTest::newRow("letters: accented letter") << "txtCity" << QStringLiteral("\u00e9") << false;
+    QTest::newRow("letters: letters with a hyphen") << "txtState" << "a-b" << false;
+    QTest::newRow("letters: CJK") << "txtCountry" << QStringLiteral("\u5317\u4eac") << false;
+    QTest::newRow("digits: digits") << "txtLatD" << "4" << true;
+    QTest::newRow("digits: full-width digit") << "txtLatM" << QStringLiteral("\uff15") << false;
+    QTest::newRow("digits: minus") << "txtLonD" << "-" << false;
+    QTest::newRow("digits: letter") << "txtLonM" << "e" << false;
+  }
+
+  void inputMethodCommitIsFiltered() {
+    QFETCH(QString, box);
+    QFETCH(QString, commit);
+    QFETCH(bool, passes);
+    const bool letters = box == "txtName" || box == "txtCity" || box == "txtState" || box == "txtCountry";
+    QLineEdit* edit = Box(box);
+    QVERIFY(edit);
+    const QString before = letters ? QStringLiteral("Ab") : QStringLiteral("1");
+    edit->setText(before);
+    edit->setFocus();
+    services_->messages.takeFocusTo = W().cmdCalculate;
+
+    QInputMethodEvent composing(commit.left(1), {});
+    QApplication::sendEvent(edit, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(commit);
+    QApplication::sendEvent(edit, &committed);
+
+    if (passes) {
+      QCOMPARE(edit->text(), before + commit);
+      QVERIFY(services_->messages.shown.empty());
+      return;
+    }
+    QCOMPARE(edit->text(), before);
+    QCOMPARE(services_->messages.shown.size(), std::size_t{1});
+    QCOMPARE(services_->messages.shown[0].text,
+             letters ? QStringLiteral("Please enter only letters") : QStringLiteral("Please enter only numbers"));
+    QCOMPARE(services_->messages.shown[0].icon, MessageIcon::Critical);
+    QCOMPARE(QApplication::focusWidget(), letters ? static_cast<QWidget*>(edit) : W().cmdCalculate);
   }
 
   void aFourthDigitIsNotAccepted() {
