@@ -14,8 +14,8 @@ SingleInstance::SingleInstance(const QString& lockPath) : lock_(lockPath) {
 }
 
 bool SingleInstance::TryAcquire() {
-  if (lock_.isLocked()) return true;
-  return lock_.tryLock(0);
+  if (lock_.isLocked() || lock_.tryLock(0)) return true;
+  return lock_.error() != QLockFile::LockFailedError;
 }
 
 QString DefaultLockPath() {

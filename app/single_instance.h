@@ -14,7 +14,10 @@ class SingleInstance {
  public:
   explicit SingleInstance(const QString& lockPath);
 
-  // True when this process now holds the lock.
+  // True unless another running instance holds the lock: this process now
+  // holds it, or the lock file cannot be written at all (a missing or
+  // read-only directory), which tells nothing about other instances and so
+  // does not stop this one.
   bool TryAcquire();
 
  private:

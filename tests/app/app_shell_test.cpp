@@ -108,6 +108,26 @@ class AppShellTest : public QObject {
     QVERIFY(first.EntryWindow()->isVisible());  // the first one is untouched
   }
 
+  // A lock file that cannot be written says nothing about another
+  // instance: the program starts, without the "already running" notice.
+  void unwritableLockDoesNotStopTheProgram_data() {
+    QTest::addColumn<QString>("lockPath");
+    QTest::newRow("missing directory") << dir_.filePath(QStringLiteral("no-such-dir/program.lock"));
+    QTest::newRow("path through a file") << dir_.filePath(QStringLiteral("plain-file/program.lock"));
+  }
+
+  void unwritableLockDoesNotStopTheProgram() {
+    QFETCH(QString, lockPath);
+    QFile plain(dir_.filePath(QStringLiteral("plain-file")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    FakeServices services;
+    DesktopProgram program(services.Bundle(), lockPath);
+    QVERIFY(program.StartApplication());
+    QVERIFY(program.EntryWindow() && program.EntryWindow()->isVisible());
+    QCOMPARE(services.messages.shown.size(), std::size_t{0});
+  }
+
   void defaultLockLivesInTheRuntimeDirectory() {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     QVERIFY(!runtime.isEmpty());
