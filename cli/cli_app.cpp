@@ -14,6 +14,9 @@ int RunCli(int argc, const char* const* argv) {
   CLI::App app{"Veyra Rizu Zidi Zorivuvav: past-life readings from the command line", "rizuzidi-cli"};
   app.set_version_flag("--version", kVersionText);
   app.require_subcommand(1);
+  // A repeated option counts with its last value, in every subcommand;
+  // subcommands take their option defaults from the app when added.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   int exitStatus = kExitOk;
   AddReadingCommand(app, exitStatus);
   AddZonesCommand(app);

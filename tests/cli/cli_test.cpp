@@ -126,6 +126,51 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--east"}, std::vector<std::string>{"--format", "pdf"},
                       std::vector<std::string>{"--today", "2026-02-30"}, std::vector<std::string>{"--bogus"}));
 
+struct RepeatCase {
+  const char* label;
+  std::vector<std::string> repeated;  // an option given twice
+  std::vector<std::string> lastOnly;  // the same with only its last value
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.label; }
+
+class RepeatedOption : public ::testing::TestWithParam<RepeatCase> {};
+
+// In every subcommand a repeated option counts with its last value.
+TEST_P(RepeatedOption, TakesTheLastValue) {
+  const CliResult repeated = RunTool(GetParam().repeated);
+  const CliResult lastOnly = RunTool(GetParam().lastOnly);
+  EXPECT_EQ(repeated.status, lastOnly.status) << repeated.err;
+  EXPECT_EQ(repeated.out, lastOnly.out);
+  EXPECT_EQ(repeated.err, lastOnly.err);
+}
+
+std::vector<std::string> FullBirthWith(std::vector<std::string> extra) {
+  std::vector<std::string> args = FullBirth();
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subcommands, RepeatedOption,
+    ::testing::Values(
+        RepeatCase{"stations planet", {"stations", "--planet", "Venus", "--planet", "Mars"},
+                   {"stations", "--planet", "Mars"}},
+        RepeatCase{"retro from",
+                   {"retro", "--from", "1900-01-01", "--from", "2000-02-20", "--to", "2000-02-23"},
+                   {"retro", "--from", "2000-02-20", "--to", "2000-02-23"}},
+        RepeatCase{"retro to", {"retro", "--from", "2000-02-20", "--to", "2000-12-31", "--to", "2000-02-23"},
+                   {"retro", "--from", "2000-02-20", "--to", "2000-02-23"}},
+        RepeatCase{"reading format", FullBirthWith({"--format", "html", "--format", "rtf"}),
+                   FullBirthWith({"--format", "rtf"})},
+        RepeatCase{"places date", {"places", "Paris", "--date", "1900-01-01", "--date", "2000-07-01"},
+                   {"places", "Paris", "--date", "2000-07-01"}}),
+    [](const auto& p) {
+      std::string name = p.param.label;
+      for (char& c : name) c = c == ' ' ? '_' : c;
+      return name;
+    });
+
 // Random and hostile values for every option: the tool answers with a
 // result, a validation message or a usage error, and never crashes.
 TEST(Cli, HostileValuesGetAResultOrACleanError) {
