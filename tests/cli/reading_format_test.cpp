@@ -12,6 +12,9 @@
 #include "cli/json_report.h"
 #include "entry/calculate_command.h"
 #include "reading/compose_reading.h"
+#include "reading/html_sink.h"
+#include "reading/plain_text_sink.h"
+#include "reading/rtf_sink.h"
 #include "reading/reading_texts.h"
 #include "reading/run_recorder.h"
 
@@ -24,8 +27,8 @@ std::vector<std::string> Birth(const std::string& format) {
           "--state", "Y", "--country", "Z", "--format", format};
 }
 
-// The tool on its own has no station tables: the reading step fails, the
-// tool names it on stderr and in "StageFailures", and the JSON keeps its shape.
+// The JSON form carries the reading, its flags and an empty list of failed
+// steps.
 TEST(ReadingFormat, JsonCarriesReadingAndFlags) {
   const CliResult r = RunTool(Birth("json"));
   EXPECT_EQ(r.status, kExitOk);
@@ -56,6 +59,54 @@ TEST(ReadingFormat, JsonRunsFollowTheReadingInOrder) {
   EXPECT_EQ(j.at("runs")[8].at("bold"), false);
   EXPECT_EQ(j.at("runs")[8].at("color"), "#000000");
 }
+
+// The reading of Birth() as each form writes it, composed from the flags the
+// JSON form reports for that birth.
+std::string ExpectedDocument(const std::string& format) {
+  const auto flags = nlohmann::ordered_json::parse(RunTool(Birth("json")).out).at("RetroFlags");
+  RizuZidiZorivuvav state;
+  LoadReadingTexts(state);
+  for (ReadingSlot k = 0; k < kReadingPlanetCount; ++k) {
+    state.RetroFlags[k] = flags.at(k).get<bool>() ? kRetrogradeFlag : kDirectFlag;
+  }
+  if (format == "html") {
+    HtmlSink html;
+    ComposeReadingFromFlags(state, html);
+    return html.Document();
+  }
+  if (format == "rtf") {
+    RtfSink rtf;
+    ComposeReadingFromFlags(state, rtf);
+    return rtf.Document();
+  }
+  PlainTextSink text;
+  ComposeReadingFromFlags(state, text);
+  return text.Text();
+}
+
+class ReadingForm : public ::testing::TestWithParam<const char*> {};
+
+// Each --format value prints its own form of the reading; the text form
+// (also the default) is the reading box's characters, which the chart table
+// follows after an empty line.
+TEST_P(ReadingForm, PrintsThatFormOfTheReading) {
+  const std::string format = GetParam();
+  std::vector<std::string> args = Birth(format == "default" ? "text" : format);
+  if (format == "default") args.resize(args.size() - 2);
+  const CliResult r = RunTool(args);
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::string expected = ExpectedDocument(format);
+  if (format == "html" || format == "rtf") {
+    EXPECT_EQ(r.out, expected);
+  } else {
+    ASSERT_GE(r.out.size(), expected.size());
+    EXPECT_EQ(r.out.substr(0, expected.size()), expected);
+    EXPECT_EQ(r.out.substr(expected.size(), 9), "\r\nChart\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ReadingForm, ::testing::Values("default", "text", "html", "rtf"));
 
 TEST(ReadingFormat, UnknownFormatIsAUsageError) {
   const CliResult r = RunTool(Birth("pdf"));
