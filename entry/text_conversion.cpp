@@ -1,5 +1,6 @@
 #include "entry/text_conversion.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -39,6 +40,36 @@ bool IsPlainNumber(std::string_view s) {
   return i == s.size();
 }
 
+// Decimal exponent of a number's first significant digit, its exponent part
+// included: 2 for "123", -3 for "0.001", 399 for "1e399".
+// Given:    a text IsPlainNumber accepts, not zero
+// Returns:  the exponent; an exponent part is read up to kExponentSaturation,
+//           far beyond any double, so that no length of digits overflows it
+std::int64_t DecimalMagnitude(std::string_view s) {
+  constexpr std::int64_t kExponentSaturation = 1'000'000'000;
+  std::size_t i = (s.front() == '+' || s.front() == '-') ? 1 : 0;
+  bool significant = false;
+  std::int64_t integerDigits = 0;
+  for (; i < s.size() && IsDigit(s[i]); ++i) {
+    if (significant || s[i] != '0') significant = true, ++integerDigits;
+  }
+  std::int64_t magnitude = significant ? integerDigits - 1 : 0;
+  if (i < s.size() && s[i] == '.') {
+    for (++i; i < s.size() && IsDigit(s[i]); ++i) {
+      if (!significant) --magnitude, significant = s[i] != '0';
+    }
+  }
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::int64_t exponent = 0;
+    for (; i < s.size(); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), kExponentSaturation);
+    magnitude += negative ? -exponent : exponent;
+  }
+  return magnitude;
+}
+
 }  // namespace
 
 std::int16_t ToInteger16(std::string_view text) {
@@ -49,12 +80,9 @@ std::int16_t ToInteger16(std::string_view text) {
   double value = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (ec == std::errc::result_out_of_range) {
-    // Underflow of a tiny value rounds to 0; overflow is out of range.
-    bool tiny = false;
-    for (char c : digits) {
-      if (c == 'e' || c == 'E') { tiny = digits.find('-', digits.find_first_of("eE")) != std::string_view::npos; break; }
-    }
-    if (!tiny) throw ConversionError("number too large: \"" + trimmed + "\"");
+    // Beyond a double either way: a tiny value rounds to 0, a huge one is out
+    // of range.
+    if (DecimalMagnitude(digits) > 0) throw ConversionError("number too large: \"" + trimmed + "\"");
     value = 0;
   } else if (ec != std::errc() || end != digits.data() + digits.size()) {
     throw ConversionError("not a number: \"" + trimmed + "\"");

@@ -13,7 +13,10 @@ struct Conversion {
   std::optional<int> expected;  // nothing: the conversion fails
 };
 
-void PrintTo(const Conversion& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const Conversion& c, std::ostream* os) {
+  *os << '"' << (c.text.size() > 40 ? c.text.substr(0, 20) + "..." + c.text.substr(c.text.size() - 12) : c.text)
+      << '"';
+}
 
 class ToInteger16Cases : public ::testing::TestWithParam<Conversion> {};
 
@@ -34,7 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{"32767", 32767}, Conversion{"-32768", -32768}, Conversion{"32767.5", std::nullopt},
                       Conversion{"32768", std::nullopt}, Conversion{"-32769", std::nullopt},
                       Conversion{"99999999999999999999999", std::nullopt}, Conversion{"1e400", std::nullopt},
-                      Conversion{"1e-400", 0}, Conversion{"", std::nullopt}, Conversion{"   ", std::nullopt},
+                      Conversion{"1e-400", 0}, Conversion{"1e-99999999999999999999", 0},
+                      Conversion{"1e99999999999999999999", std::nullopt},
+                      // Beyond a double with the sign of the exponent telling the wrong story.
+                      Conversion{"1" + std::string(400, '0') + "e-1", std::nullopt},
+                      Conversion{"-1" + std::string(400, '0') + "e-5", std::nullopt},
+                      Conversion{"0." + std::string(400, '0') + "1e+5", 0},
+                      Conversion{"0." + std::string(400, '0') + "1e+405", 10000}, Conversion{"", std::nullopt}, Conversion{"   ", std::nullopt},
                       Conversion{"abc", std::nullopt}, Conversion{"12abc", std::nullopt},
                       Conversion{"1 2", std::nullopt}, Conversion{"\t12", std::nullopt},
                       Conversion{".", std::nullopt}, Conversion{"-", std::nullopt}, Conversion{"1e", std::nullopt},
