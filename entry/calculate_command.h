@@ -26,6 +26,10 @@ class CalculateCommand {
   // Without a retrograde test of its own, the reading asks the station
   // tables; tests pass a test that answers from flags they set.
   explicit CalculateCommand(TodayClock today = SystemToday, RetrogradeTest isRetrograde = {});
+  // The default retrograde test refers to this object's own station tables:
+  // a copy would keep asking the original's, so there are no copies.
+  CalculateCommand(const CalculateCommand&) = delete;
+  CalculateCommand& operator=(const CalculateCommand&) = delete;
   void SetRetrogradeTest(RetrogradeTest isRetrograde);
 
   // Steps 2-27. Validation (step 1) is the caller's: the window shows its

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "filled_inputs.h"
@@ -24,6 +25,11 @@ CivilDate FixedToday() { return {2026, 12, 12}; }
 bool Contains(const std::vector<std::string>& v, const std::string& s) {
   return std::find(v.begin(), v.end(), s) != v.end();
 }
+
+// The default retrograde test asks the command's own station tables, so a
+// copy that outlived its original would read freed memory.
+static_assert(!std::is_copy_constructible_v<CalculateCommand> && !std::is_move_constructible_v<CalculateCommand> &&
+              !std::is_copy_assignable_v<CalculateCommand>);
 
 TEST(CalculateCommand, CopiesEveryControlIntoTheRecord) {
   CalculateCommand command(FixedToday);
