@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/angle_constants.h"
 
@@ -13,6 +14,8 @@ struct AscendantCase {
   double latitude;
   double ascendant;
 };
+
+void PrintTo(const AscendantCase& c, std::ostream* os) { *os << "latitude " << c.latitude; }
 
 class AscendantTest : public ::testing::TestWithParam<AscendantCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include "engine/ephemeris_western.h"
 #include "engine/planet_position_western.h"
 
@@ -12,6 +13,8 @@ struct CellCase {
   const char* longText;
   const char* cell;
 };
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << "to " << c.cell; }
 
 class FormatChartCellTest : public ::testing::TestWithParam<CellCase> {};
 

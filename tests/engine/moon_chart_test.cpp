@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/angle_constants.h"
 
@@ -45,6 +46,10 @@ TEST(MoonSeriesTest, LongitudeStaysWithinTheCircle) {
 struct RoundTripCase {
   double longitude, latitude;
 };
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+  *os << "longitude " << c.longitude << " latitude " << c.latitude;
+}
 
 class CoordinateRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 

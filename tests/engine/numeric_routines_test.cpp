@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <ostream>
 #include <stdexcept>
 
 #include "engine/angle_constants.h"
@@ -13,6 +15,8 @@ struct DateCase {
   int year, month, day;
   double julianDay;
 };
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.year << "-" << c.month << "-" << c.day; }
 
 class JulianDayNumberTest : public ::testing::TestWithParam<DateCase> {};
 
@@ -35,6 +39,8 @@ struct CalendarCase {
   const char* text;
 };
 
+void PrintTo(const CalendarCase& c, std::ostream* os) { *os << "JD " << std::setprecision(12) << c.julianDay; }
+
 class FormatCalendarDateTest : public ::testing::TestWithParam<CalendarCase> {};
 
 TEST_P(FormatCalendarDateTest, WritesMonthDayYear) {
@@ -52,6 +58,8 @@ struct AngleCase {
   double x, y;
   double radians;
 };
+
+void PrintTo(const AngleCase& c, std::ostream* os) { *os << "x " << c.x << " y " << c.y; }
 
 class TwoArgArctanTest : public ::testing::TestWithParam<AngleCase> {};
 

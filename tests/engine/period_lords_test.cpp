@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include "engine/sign_tables.h"
 
 namespace rizu {
@@ -20,6 +21,8 @@ struct SubCase {
   int sub;
   int subSub;
 };
+
+void PrintTo(const SubCase& c, std::ostream* os) { *os << LordCode(c.major) << " remaining " << c.remaining; }
 
 class SubPeriodTest : public ::testing::TestWithParam<SubCase> {};
 
@@ -44,6 +47,8 @@ struct OffsetCase {
   double days;
   const char* text;
 };
+
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.days << " days"; }
 
 class PeriodOffsetTextTest : public ::testing::TestWithParam<OffsetCase> {};
 
@@ -81,6 +86,8 @@ struct CycleCase {
   double days;
   int startLord;
 };
+
+void PrintTo(const CycleCase& c, std::ostream* os) { *os << "day " << c.days << " from " << LordCode(c.startLord); }
 
 class PeriodsAtDayCycleTest : public ::testing::TestWithParam<CycleCase> {};
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "engine/angle_constants.h"
 
@@ -17,6 +18,8 @@ struct LongitudeCase {
   std::array<double, kPlanetIndexCount> longitudes;  // PlanetIndex order; index 2 is the Sun
   double moonNode;
 };
+
+void PrintTo(const LongitudeCase& c, std::ostream* os) { *os << c.label; }
 
 class PlanetLongitudeTest : public ::testing::TestWithParam<LongitudeCase> {};
 

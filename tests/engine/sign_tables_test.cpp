@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <limits>
+#include <ostream>
 
 namespace rizu {
 namespace {
@@ -11,6 +13,8 @@ struct PositionCase {
   double degrees;
   const char* text;
 };
+
+void PrintTo(const PositionCase& c, std::ostream* os) { *os << std::setprecision(10) << c.degrees << " degrees"; }
 
 class FormatLongPositionTest : public ::testing::TestWithParam<PositionCase> {};
 
@@ -38,6 +42,8 @@ struct MansionCase {
   const char* lordCode;
   double remaining;
 };
+
+void PrintTo(const MansionCase& c, std::ostream* os) { *os << "longitude " << std::setprecision(10) << c.longitude; }
 
 class MansionAndLordTest : public ::testing::TestWithParam<MansionCase> {};
 
@@ -78,6 +84,21 @@ struct SignNameCase {
   const char* text;
   std::optional<std::string> name;
 };
+
+// The text with its marks spelt out, so that the label is plain ASCII.
+void PrintTo(const SignNameCase& c, std::ostream* os) {
+  std::string label;
+  for (std::string_view rest = c.text; !rest.empty();) {
+    if (rest.starts_with("\u00B0")) {
+      label += "d";
+      rest.remove_prefix(std::string_view("\u00B0").size());
+      continue;
+    }
+    label += rest.front() == '"' ? 's' : rest.front() == '\'' ? 'm' : rest.front();
+    rest.remove_prefix(1);
+  }
+  *os << "text [" << label << "]";
+}
 
 class SignNameTest : public ::testing::TestWithParam<SignNameCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/angle_constants.h"
 #include "engine/planet_position_western.h"
@@ -17,6 +18,10 @@ struct DaysCase {
   int year, month, day, hour, minute;
   double days;
 };
+
+void PrintTo(const DaysCase& c, std::ostream* os) {
+  *os << c.year << "-" << c.month << "-" << c.day << " " << c.hour << (c.minute < 10 ? ":0" : ":") << c.minute;
+}
 
 class DaysSinceJ2000Test : public ::testing::TestWithParam<DaysCase> {};
 
@@ -38,6 +43,12 @@ struct MomentCase {
   BirthRecord record;
   LocalDateTime universal;
 };
+
+void PrintTo(const MomentCase& c, std::ostream* os) {
+  const BirthRecord& r = c.record;
+  *os << r.Year << "-" << r.Month << "-" << r.Day << " " << r.Hour << (r.Minute < 10 ? ":0" : ":") << r.Minute
+      << " zone " << r.ZoneHourText << "h " << r.ZoneMinuteText << "m";
+}
 
 class UniversalMomentTest : public ::testing::TestWithParam<MomentCase> {};
 
@@ -126,6 +137,10 @@ TEST(TwoClocksTest, EasternZoneForAWesternPlaceDisagrees) {
 struct SiderealCase {
   double universalHours, centuries, longitude;
 };
+
+void PrintTo(const SiderealCase& c, std::ostream* os) {
+  *os << "UT " << c.universalHours << " T " << c.centuries << " L " << c.longitude;
+}
 
 class SiderealAngleTest : public ::testing::TestWithParam<SiderealCase> {};
 
