@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <ostream>
 
 #include "engine/angle_constants.h"
 
@@ -31,6 +32,35 @@ TEST(MoonSeriesTest, CloseToThePublishedPosition) {
   EXPECT_NEAR(p.latitude, -3.2291, 0.01);
   EXPECT_NEAR(p.parallax, 0.99199, 0.0005);
 }
+
+// The series as tabled, summed term by term apart from this code, at four
+// instants spread over the year list and beyond. To 1e-9 degrees, so a slip
+// in any coefficient or argument, down to the smallest term, shows.
+struct SeriesCase {
+  double centuries;
+  double longitude, latitude, parallax;
+};
+
+void PrintTo(const SeriesCase& c, std::ostream* os) { *os << "T " << c.centuries; }
+
+class MoonSeriesTableTest : public ::testing::TestWithParam<SeriesCase> {};
+
+TEST_P(MoonSeriesTableTest, EveryTermCounts) {
+  const SeriesCase c = GetParam();
+  const MoonSeriesPosition p = MoonSeriesAt(c.centuries);
+  EXPECT_NEAR(p.longitude, c.longitude, 1e-9) << "T=" << c.centuries;
+  EXPECT_NEAR(p.latitude, c.latitude, 1e-9) << "T=" << c.centuries;
+  EXPECT_NEAR(p.parallax, c.parallax, 1e-9) << "T=" << c.centuries;
+}
+
+INSTANTIATE_TEST_SUITE_P(Instants, MoonSeriesTableTest,
+                         ::testing::Values(SeriesCase{0, 223.31610291602644, 5.1689240338349745, 0.90802775562830418},
+                                           SeriesCase{-0.25, 142.86193559761159, -4.9753471222241838,
+                                                      1.0071484729721163},
+                                           SeriesCase{0.5, 18.661397510673851, 3.3874731123864845,
+                                                      0.96511602318298273},
+                                           SeriesCase{-1, 265.29362051101634, 0.4596618993725034,
+                                                      0.98638293838661684}));
 
 TEST(MoonSeriesTest, LongitudeStaysWithinTheCircle) {
   for (double t = -1.0; t <= 0.51; t += 0.0013) {
