@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <ostream>
 #include <regex>
 
 #include "engine/numeric_routines.h"
@@ -39,6 +41,50 @@ TEST(DeriveMoonChartTest, MoonAtNoonOfJ2000) {
   EXPECT_EQ(s.MoonMansion, "Anuradha");
   EXPECT_EQ(s.BirthPeriods.substr(0, 2), "Sa") << "Anuradha, the 17th mansion, belongs to Sa";
 }
+
+TEST(DeriveMoonChartTest, NoonOfJ2000IsTheSeriesAtTZero) {
+  EphemerisWestern s;
+  DeriveMoonChart(Birth(2000, 1, 1, 12, 0), kToday, s);
+  EXPECT_NEAR(s.MoonLongitude, 223.31610291602644, 1e-9) << "T = 0 exactly";
+}
+
+// The Moon chart's clock: the typed local date and time with the zone and
+// daylight-saving hour of the record's sign rules. A birth typed in another
+// zone at the same instant has the same geocentric Moon as the Greenwich
+// birth; the day change rides on UT / 24, never on the date.
+struct InstantCase {
+  const char* label;
+  BirthRecord typed;
+  BirthRecord greenwich;
+};
+
+void PrintTo(const InstantCase& c, std::ostream* os) { *os << c.label; }
+
+class MoonChartClockTest : public ::testing::TestWithParam<InstantCase> {};
+
+TEST_P(MoonChartClockTest, SameInstantSameMoon) {
+  EphemerisWestern typed, greenwich;
+  DeriveMoonChart(GetParam().typed, kToday, typed);
+  DeriveMoonChart(GetParam().greenwich, kToday, greenwich);
+  EXPECT_NEAR(typed.MoonLongitude, greenwich.MoonLongitude, 1e-9) << GetParam().label;
+}
+
+BirthRecord InZone(BirthRecord r, int zoneHours, int lonDegrees, bool east, bool daylightSaving) {
+  r.ZoneHours = static_cast<std::int16_t>(zoneHours);
+  r.LonDegrees = static_cast<std::int16_t>(lonDegrees);
+  r.EastSelected = east;
+  r.DaylightSaving = daylightSaving;
+  return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Births, MoonChartClockTest,
+    ::testing::Values(InstantCase{"01:00 five hours east is 20:00 UT the day before",
+                                  InZone(Birth(1975, 3, 5, 1, 0), 5, 75, true, false), Birth(1975, 3, 4, 20, 0)},
+                      InstantCase{"longitude 0 East counts as west, so daylight saving takes an hour",
+                                  InZone(Birth(1990, 7, 4, 12, 0), 0, 0, true, true), Birth(1990, 7, 4, 11, 0)},
+                      InstantCase{"an eastern place with daylight saving subtracts zone and hour",
+                                  InZone(Birth(1990, 7, 4, 3, 0), 5, 80, true, true), Birth(1990, 7, 3, 21, 0)}));
 
 TEST(DeriveMoonChartTest, TextsHaveTheirForms) {
   EphemerisWestern s;
