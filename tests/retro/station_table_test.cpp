@@ -195,6 +195,8 @@ struct RowCase {
   LocalDateTime moment;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) { *os << '"' << c.row << '"'; }
+
 class StationRowParse : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(StationRowParse, ReadsTheFiveFields) {
