@@ -100,6 +100,18 @@ class FrmMainTest : public QObject {
 
   frmMain& W() { return *window_; }
 
+  // A refused character leaves the box's text, shows the box's message once
+  // with the critical icon, and puts the focus back on a letters box (a
+  // digits box leaves the focus where it was, on the calculate button).
+  void VerifyRefused(QLineEdit& edit, const QString& before, bool letters) {
+    QCOMPARE(edit.text(), before);
+    QCOMPARE(services_->messages.shown.size(), std::size_t{1});
+    QCOMPARE(services_->messages.shown[0].text,
+             letters ? QStringLiteral("Please enter only letters") : QStringLiteral("Please enter only numbers"));
+    QCOMPARE(services_->messages.shown[0].icon, MessageIcon::Critical);
+    QCOMPARE(QApplication::focusWidget(), letters ? static_cast<QWidget*>(&edit) : W().cmdCalculate);
+  }
+
   QLineEdit* Box(const QString& name) { return W().findChild<QLineEdit*>(name); }
 
   void FillValidInputs() {
@@ -320,13 +332,7 @@ class FrmMainTest : public QObject {
       QCOMPARE(edit->text(), expected);
       QCOMPARE(QApplication::focusWidget(), edit);
     } else {
-      QCOMPARE(edit->text(), before);
-      QCOMPARE(services_->messages.shown.size(), std::size_t{1});
-      QCOMPARE(services_->messages.shown[0].text,
-               letters ? QStringLiteral("Please enter only letters") : QStringLiteral("Please enter only numbers"));
-      QCOMPARE(services_->messages.shown[0].icon, MessageIcon::Critical);
-      // The letters boxes take the focus back; the digits boxes leave it.
-      QCOMPARE(QApplication::focusWidget(), letters ? static_cast<QWidget*>(edit) : W().cmdCalculate);
+      VerifyRefused(*edit, before, letters);
     }
   }
 
@@ -369,12 +375,7 @@ class FrmMainTest : public QObject {
       QVERIFY(services_->messages.shown.empty());
       return;
     }
-    QCOMPARE(edit->text(), before);
-    QCOMPARE(services_->messages.shown.size(), std::size_t{1});
-    QCOMPARE(services_->messages.shown[0].text,
-             letters ? QStringLiteral("Please enter only letters") : QStringLiteral("Please enter only numbers"));
-    QCOMPARE(services_->messages.shown[0].icon, MessageIcon::Critical);
-    QCOMPARE(QApplication::focusWidget(), letters ? static_cast<QWidget*>(edit) : W().cmdCalculate);
+    VerifyRefused(*edit, before, letters);
   }
 
   void aFourthDigitIsNotAccepted() {
