@@ -1,36 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "cli/cli_runner.h"
 #include "entry/geonames_cities.h"
 
 namespace rizu::cli {
 namespace {
 
-struct Outcome {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunTool(std::vector<const char*> args) {
-  args.insert(args.begin(), "rizuzidi-cli");
-  std::ostringstream out, err;
-  std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
-  std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
-  Outcome o;
-  o.status = RunCli(static_cast<int>(args.size()), args.data());
-  std::cout.rdbuf(oldOut);
-  std::cerr.rdbuf(oldErr);
-  o.out = out.str();
-  o.err = err.str();
-  return o;
-}
+// The shared runner takes strings; these cases are written as literals.
+CliResult RunTool(const std::vector<const char*>& args) { return rizu::cli::RunTool({args.begin(), args.end()}); }
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
@@ -53,7 +35,7 @@ class PlacesCommand : public ::testing::TestWithParam<PlacesCase> {
 TEST_P(PlacesCommand, PrintsTheBestMatchFirst) {
   std::vector<const char*> args{"places"};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  const Outcome o = RunTool(args);
+  const CliResult o = RunTool(args);
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(FirstLine(o.out), GetParam().firstLine);
 }
@@ -78,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlacesCommandErrors, NoMatchIsSaidAndFails) {
   if (!GeoNamesAtlasBuilt()) GTEST_SKIP() << "this build carries no GeoNames city list";
-  const Outcome o = RunTool({"places", "Xqzzyplatz Nowhereshire"});
+  const CliResult o = RunTool({"places", "Xqzzyplatz Nowhereshire"});
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "");
   EXPECT_NE(o.err.find("no place in the atlas matches \"Xqzzyplatz Nowhereshire\""), std::string::npos) << o.err;
@@ -96,7 +78,7 @@ void PrintTo(const BadArgs& c, std::ostream* os) {
 class PlacesCommandUsage : public ::testing::TestWithParam<BadArgs> {};
 
 TEST_P(PlacesCommandUsage, RefusesMalformedOptionsWithAMessage) {
-  const Outcome o = RunTool(GetParam().args);
+  const CliResult o = RunTool(GetParam().args);
   EXPECT_EQ(o.status, 64);
   EXPECT_EQ(o.out, "");
   EXPECT_NE(o.err.find(GetParam().message), std::string::npos) << o.err;
