@@ -1,6 +1,6 @@
 #include "app/desktop_program.h"
 
-#include "entry/frm_main.h"
+#include "entry/window/frm_main.h"
 
 namespace rizu {
 

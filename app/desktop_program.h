@@ -3,9 +3,9 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/app_services.h"
+#include "app/shared/app_services.h"
 #include "app/single_instance.h"
-#include "entry/calculate_command.h"
+#include "entry/command/calculate_command.h"
 
 namespace rizu {
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 
-#include "app/app_services.h"
+#include "app/default_services.h"
+#include "app/shared/app_services.h"
 #include "app/desktop_program.h"
 #include "app/single_instance.h"
 

@@ -11,11 +11,12 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "app/app_services.h"
-#include "app/frm_about.h"
+#include "app/default_services.h"
+#include "app/shared/app_services.h"
+#include "app/shared/frm_about.h"
 #include "display/frm_display.h"
-#include "entry/calculate_command.h"
-#include "entry/frm_main.h"
+#include "entry/command/calculate_command.h"
+#include "entry/window/frm_main.h"
 
 namespace {
 

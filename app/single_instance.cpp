@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "app/message_box_service.h"
+#include "app/shared/message_box_service.h"
 
 namespace rizu {
 

@@ -7,8 +7,8 @@
 
 #include "engine/ephemeris_western.h"
 #include "engine/planet_position_western.h"
-#include "entry/calculate_command.h"
-#include "entry/entry_inputs.h"
+#include "entry/command/calculate_command.h"
+#include "entry/record/entry_inputs.h"
 
 namespace {
 

@@ -15,11 +15,12 @@
 #include <chrono>
 #include <cstring>
 
-#include "app/app_services.h"
+#include "app/default_services.h"
+#include "app/shared/app_services.h"
 #include "app/desktop_program.h"
 #include "display/frm_display.h"
-#include "entry/calculate_command.h"
-#include "entry/frm_main.h"
+#include "entry/command/calculate_command.h"
+#include "entry/window/frm_main.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // one search, and one tz reading.
 #include <benchmark/benchmark.h>
 
-#include "entry/geonames_cities.h"
-#include "entry/place_atlas.h"
-#include "entry/zone_clock.h"
+#include "entry/places/geonames_cities.h"
+#include "entry/places/place_atlas.h"
+#include "entry/places/zone_clock.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "entry/civil_date.h"
+#include "entry/ground/civil_date.h"
 #include "retro/retrogrades.h"
 #include "retro/station_table.h"
 #include "tests/retro/literal_retrograde.h"

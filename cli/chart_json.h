@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "entry/calculate_command.h"
+#include "entry/command/calculate_command.h"
 
 namespace rizu::cli {
 

@@ -7,12 +7,13 @@
 #include "cli/places_command.h"
 #include "cli/reading_command.h"
 #include "cli/retro_commands.h"
+#include "entry/ground/version.h"
 
 namespace rizu::cli {
 
 int RunCli(int argc, const char* const* argv) {
   CLI::App app{"Veyra Rizu Zidi Zorivuvav: past-life readings from the command line", "rizuzidi-cli"};
-  app.set_version_flag("--version", kVersionText);
+  app.set_version_flag("--version", kWindowCaption);
   app.require_subcommand(1);
   // A repeated option counts with its last value, in every subcommand;
   // subcommands take their option defaults from the app when added.

@@ -1,14 +1,15 @@
 #include "cli/cli_support.h"
 
-#include <charconv>
 #include <cstdio>
+
+#include "entry/ground/whole_number.h"
 
 namespace rizu::cli {
 
 int ParseIntInRange(std::string_view text, int low, int high, std::string_view what) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+  const std::optional<int> parsed = ParseWholeNumber(text);
+  const int value = parsed.value_or(0);
+  if (!parsed || value < low || value > high) {
     throw UsageError(std::string(what) + ": expected a whole number from " + std::to_string(low) + " to " +
                      std::to_string(high) + ", got \"" + std::string(text) + "\"");
   }

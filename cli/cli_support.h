@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/civil_date.h"
+#include "entry/ground/civil_date.h"
 
 namespace rizu::cli {
 
@@ -12,8 +12,6 @@ namespace rizu::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitInvalidInput = 2;  // a validation rule failed
 inline constexpr int kExitUsage = 64;        // unknown option or malformed value
-
-inline constexpr const char* kVersionText = "Veyra Rizu Zidi Zorivuvav v1.20";
 
 // A malformed option value; reported with the usage hint and status 64.
 class UsageError : public std::runtime_error {

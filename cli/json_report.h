@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/calculate_command.h"
+#include "entry/command/calculate_command.h"
 #include "reading/run_recorder.h"
 
 namespace rizu::cli {

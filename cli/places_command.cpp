@@ -9,12 +9,9 @@
 #include <string_view>
 
 #include "cli/cli_support.h"
-#include "entry/degrees_minutes.h"
-#include "entry/geonames_cities.h"
-#include "entry/place_atlas.h"
-#include "entry/time_zone_table.h"
-#include "entry/zone_clock.h"
-#include "entry/zone_suggestion.h"
+#include "cli/place_module.h"
+#include "entry/places/place_lookup.h"
+#include "entry/record/time_zone_table.h"
 
 namespace rizu::cli {
 namespace {
@@ -50,23 +47,21 @@ std::string FormatOffsetHours(int minutes) {
   return s;
 }
 
-void PrintCoordinate(double value, char positive, char negative) {
-  const DegreesMinutes dm = ToDegreesMinutes(value);
-  std::cout << dm.degrees << '\t' << dm.minutes << '\t' << (dm.positive ? positive : negative);
+void PrintCoordinate(int degrees, int minutes, bool positive, char positiveMark, char negativeMark) {
+  std::cout << degrees << '\t' << minutes << '\t' << (positive ? positiveMark : negativeMark);
 }
 
-void PrintZoneColumns(const AtlasCity& city, const LocalDateTime& when, const TimeZoneTable& zones) {
-  try {
-    const ZoneClockState state = ZoneStateAt(city.timeZone, when);
-    std::cout << '\t' << FormatOffsetHours(state.utcOffsetMinutes) << '\t' << (state.daylightSaving ? 1 : 0);
-    if (const auto s = SuggestZoneRow(zones, state)) {
-      std::cout << '\t' << s->slot << '\t' << (s->daylightSavingBox ? 1 : 0);
-    } else {
-      std::cout << "\t-\t-";
-    }
-  } catch (const std::invalid_argument&) {
+void PrintZoneColumns(const PlaceEntryValues& v) {
+  if (v.zone != PlaceZoneAnswer::Read) {
     // The system's tz database lacks the city's zone: nothing to say about it.
     std::cout << "\t-\t-\t-\t-";
+    return;
+  }
+  std::cout << '\t' << FormatOffsetHours(v.clock.utcOffsetMinutes) << '\t' << (v.clock.daylightSaving ? 1 : 0);
+  if (v.applied.zoneSlot >= 0) {
+    std::cout << '\t' << v.applied.zoneSlot << '\t' << (v.applied.daylightSaving ? 1 : 0);
+  } else {
+    std::cout << "\t-\t-";
   }
 }
 
@@ -77,13 +72,13 @@ int RunPlaces(const PlacesOptions& o, const CLI::App& sub) {
     when = LocalDateTime{d.year, d.month, d.day, kNoonHour, 0};
     if (sub.count("--time") > 0) ParseClockTime(o.time, *when);
   }
-  if (!GeoNamesAtlasBuilt()) {
+  const std::unique_ptr<PlaceLookup> lookup = LoadPlaceLookup();
+  if (!lookup->AtlasBuilt()) {
     std::cerr << "rizuzidi-cli: this build has no offline atlas (the GeoNames library was missing when it was "
                  "built)\n";
     return kExitNoPlace;
   }
-  const PlaceAtlas atlas(LoadGeoNamesCities());
-  const std::vector<AtlasCity> matches = atlas.Find(o.query);
+  const std::vector<AtlasCity> matches = lookup->Find(o.query);
   if (matches.empty()) {
     std::cerr << "rizuzidi-cli: no place in the atlas matches \"" << o.query << "\"\n";
     return kExitNoPlace;
@@ -91,12 +86,13 @@ int RunPlaces(const PlacesOptions& o, const CLI::App& sub) {
   TimeZoneTable zones;
   LoadTimeZoneTable(zones);
   for (const AtlasCity& city : matches) {
+    const PlaceEntryValues v = lookup->EntryValues(city, zones, when);
     std::cout << city.name << '\t' << city.state << '\t' << city.country << '\t';
-    PrintCoordinate(city.latitude, 'N', 'S');
+    PrintCoordinate(v.applied.latDegrees, v.applied.latMinutes, v.applied.north, 'N', 'S');
     std::cout << '\t';
-    PrintCoordinate(city.longitude, 'E', 'W');
+    PrintCoordinate(v.applied.lonDegrees, v.applied.lonMinutes, v.applied.east, 'E', 'W');
     std::cout << '\t' << city.timeZone;
-    if (when) PrintZoneColumns(city, *when, zones);
+    if (when) PrintZoneColumns(v);
     std::cout << '\n';
   }
   return kExitOk;

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/click_label.h"
-#include "app/frm_about.h"
-#include "app/window_style.h"
+#include "app/shared/click_label.h"
+#include "app/shared/frm_about.h"
+#include "app/shared/window_style.h"
 #include "display/reading_box.h"
 
 namespace rizu {

@@ -2,8 +2,8 @@
 
 #include <QMainWindow>
 
-#include "app/app_services.h"
-#include "app/link_menus.h"
+#include "app/shared/app_services.h"
+#include "app/shared/link_menus.h"
 
 class QAction;
 class QGroupBox;

@@ -7,7 +7,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include "app/window_style.h"
+#include "app/shared/window_style.h"
 
 namespace rizu {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/planet_position_western.h"
 #include "engine/sign_tables.h"
 #include "engine/time_reduction.h"
-#include "entry/text_conversion.h"
+#include "entry/ground/text_conversion.h"
 
 namespace rizu {
 namespace {

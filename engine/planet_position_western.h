@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/planet_longitudes.h"
-#include "entry/birth_record.h"
-#include "entry/civil_date.h"
+#include "entry/record/birth_record.h"
+#include "entry/ground/civil_date.h"
 
 namespace rizu {
 

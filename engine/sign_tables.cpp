@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/numeric_routines.h"
-#include "entry/text_conversion.h"
+#include "entry/ground/text_conversion.h"
 
 namespace rizu {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entry/birth_record.h"
-#include "entry/civil_date.h"
+#include "entry/record/birth_record.h"
+#include "entry/ground/civil_date.h"
 
 namespace rizu {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "entry/birth_record.h"
-#include "entry/civil_date.h"
+#include "entry/record/birth_record.h"
+#include "entry/ground/civil_date.h"
 #include "reading/reading_sink.h"
 #include "reading/rizu_zidi_zorivuvav.h"
 

@@ -1,7 +1,7 @@
 #include "reading/html_sink.h"
 
 #include "reading/run_recorder.h"
-#include "reading/utf8_text.h"
+#include "entry/ground/utf8_text.h"
 
 namespace rizu {
 namespace {

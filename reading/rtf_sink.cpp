@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "reading/utf8_text.h"
+#include "entry/ground/utf8_text.h"
 
 namespace rizu {
 namespace {

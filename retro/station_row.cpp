@@ -1,8 +1,9 @@
 #include "retro/station_row.h"
 
 #include <array>
-#include <charconv>
 #include <stdexcept>
+
+#include "entry/ground/whole_number.h"
 
 namespace rizu {
 
@@ -16,10 +17,9 @@ LocalDateTime ParseStationRow(std::string_view row) {
     const std::size_t comma = row.find(',', pos);
     if (comma == std::string_view::npos) throw bad("expected five numbers, each followed by a comma");
     const std::string_view text = row.substr(pos, comma - pos);
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), field);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || field < 0) {
-      throw bad("a field is not an unsigned whole number");
-    }
+    const std::optional<int> value = ParseWholeNumber(text);
+    if (!value || *value < 0) throw bad("a field is not an unsigned whole number");
+    field = *value;
     pos = comma + 1;
   }
   if (pos != row.size()) throw bad("text after the fifth comma");

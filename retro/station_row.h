@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/civil_date.h"
+#include "entry/ground/civil_date.h"
 
 namespace rizu {
 

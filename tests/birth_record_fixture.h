@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "entry/birth_record.h"
+#include "entry/record/birth_record.h"
 
 namespace rizu::testing {
 

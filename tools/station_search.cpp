@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/civil_date.h"
+#include "entry/ground/civil_date.h"
 #include "retro/station_row.h"
 #include "retro/station_table.h"
 

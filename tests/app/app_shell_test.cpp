@@ -21,16 +21,16 @@
 #include <memory>
 #include <unistd.h>
 
-#include "app/click_label.h"
+#include "app/shared/click_label.h"
 #include "app/desktop_program.h"
-#include "app/frm_about.h"
-#include "app/place_search_service.h"
-#include "app/print_service.h"
-#include "app/shutdown.h"
+#include "app/shared/frm_about.h"
+#include "app/shared/place_search_service.h"
+#include "app/shared/print_service.h"
+#include "app/shared/shutdown.h"
 #include "app/single_instance.h"
-#include "app/web_links.h"
+#include "app/shared/web_links.h"
 #include "display/frm_display.h"
-#include "entry/frm_main.h"
+#include "entry/window/frm_main.h"
 #include "fake_services.h"
 
 using namespace rizu;

@@ -4,9 +4,9 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "app/place_search_dialog.h"
-#include "entry/geonames_cities.h"
-#include "entry/place_atlas.h"
+#include "entry/window/place_search_dialog.h"
+#include "entry/places/geonames_cities.h"
+#include "entry/places/place_atlas.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

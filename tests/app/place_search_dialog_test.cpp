@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/place_search_dialog.h"
-#include "entry/place_atlas.h"
+#include "entry/window/place_search_dialog.h"
+#include "entry/places/place_atlas.h"
 
 using rizu::AppliedPlace;
 using rizu::AtlasCity;

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "cli/json_report.h"
-#include "entry/entry_inputs.h"
+#include "entry/record/entry_inputs.h"
 
 namespace rizu::cli {
 namespace {

@@ -10,7 +10,7 @@
 #include "cli/cli_runner.h"
 #include "cli/cli_support.h"
 #include "cli/json_report.h"
-#include "entry/calculate_command.h"
+#include "entry/command/calculate_command.h"
 #include "reading/compose_reading.h"
 #include "reading/html_sink.h"
 #include "reading/plain_text_sink.h"

@@ -19,9 +19,9 @@
 #include <map>
 #include <memory>
 
-#include "app/click_label.h"
-#include "app/frm_about.h"
-#include "app/web_links.h"
+#include "app/shared/click_label.h"
+#include "app/shared/frm_about.h"
+#include "app/shared/web_links.h"
 #include "display/frm_display.h"
 #include "display/reading_box.h"
 #include "display/text_edit_reading_sink.h"

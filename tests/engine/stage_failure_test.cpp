@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "entry/calculate_command.h"
-#include "entry/entry_inputs.h"
+#include "entry/command/calculate_command.h"
+#include "entry/record/entry_inputs.h"
 
 namespace rizu {
 namespace {

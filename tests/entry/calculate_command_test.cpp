@@ -1,4 +1,4 @@
-#include "entry/calculate_command.h"
+#include "entry/command/calculate_command.h"
 
 #include <gtest/gtest.h>
 

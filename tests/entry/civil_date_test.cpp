@@ -1,4 +1,4 @@
-#include "entry/civil_date.h"
+#include "entry/ground/civil_date.h"
 
 #include <gtest/gtest.h>
 

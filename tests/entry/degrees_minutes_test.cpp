@@ -1,4 +1,4 @@
-#include "entry/degrees_minutes.h"
+#include "entry/places/degrees_minutes.h"
 
 #include <gtest/gtest.h>
 

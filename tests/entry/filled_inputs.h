@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "entry/entry_inputs.h"
+#include "entry/record/entry_inputs.h"
 
 namespace rizu::testing {
 

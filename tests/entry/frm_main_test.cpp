@@ -23,13 +23,13 @@
 #include <map>
 #include <memory>
 
-#include "app/click_label.h"
-#include "app/frm_about.h"
-#include "app/web_links.h"
+#include "app/shared/click_label.h"
+#include "app/shared/frm_about.h"
+#include "app/shared/web_links.h"
 #include "display/frm_display.h"
 #include "display/reading_box.h"
-#include "entry/calculate_command.h"
-#include "entry/frm_main.h"
+#include "entry/command/calculate_command.h"
+#include "entry/window/frm_main.h"
 #include "fake_services.h"
 
 using namespace rizu;

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "entry/geonames_cities.h"
-#include "entry/place_atlas.h"
+#include "entry/places/geonames_cities.h"
+#include "entry/places/place_atlas.h"
 
 namespace rizu {
 namespace {

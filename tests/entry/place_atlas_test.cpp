@@ -1,4 +1,4 @@
-#include "entry/place_atlas.h"
+#include "entry/places/place_atlas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "entry/text_conversion.h"
+#include "entry/ground/text_conversion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "entry/time_zone_table.h"
+#include "entry/record/time_zone_table.h"
 
 #include <gtest/gtest.h>
 

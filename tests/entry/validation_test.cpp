@@ -1,4 +1,4 @@
-#include "entry/validation.h"
+#include "entry/command/validation.h"
 
 #include <gtest/gtest.h>
 

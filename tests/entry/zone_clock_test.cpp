@@ -1,4 +1,4 @@
-#include "entry/zone_clock.h"
+#include "entry/places/zone_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "entry/zone_suggestion.h"
+#include "entry/places/zone_suggestion.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "entry/time_zone_table.h"
-#include "entry/zone_clock.h"
+#include "entry/record/time_zone_table.h"
+#include "entry/places/zone_clock.h"
 
 namespace rizu {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "cli/json_report.h"
-#include "entry/calculate_command.h"
-#include "entry/entry_inputs.h"
-#include "entry/validation.h"
+#include "entry/command/calculate_command.h"
+#include "entry/record/entry_inputs.h"
+#include "entry/command/validation.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <string>
 
-#include "app/web_links.h"
-#include "entry/calculate_command.h"
+#include "app/shared/web_links.h"
+#include "entry/command/calculate_command.h"
 #include "reading/reading_sink.h"
 
 namespace rizu::testing {

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/app_services.h"
-#include "app/link_menus.h"
-#include "entry/entry_inputs.h"
+#include "app/shared/app_services.h"
+#include "app/shared/link_menus.h"
+#include "entry/record/entry_inputs.h"
 #include "reading/compose_reading.h"
 
 class QAction;

@@ -5,7 +5,7 @@ find_program(RIZU_PDFTOTEXT pdftotext REQUIRED)
 
 add_library(rizu_gui_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/fake_services.cpp)
 target_include_directories(rizu_gui_test_support PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(rizu_gui_test_support PUBLIC rizu_gui Qt6::Test PRIVATE rizu_warnings)
+target_link_libraries(rizu_gui_test_support PUBLIC rizu_desktop Qt6::Test PRIVATE rizu_warnings)
 target_compile_definitions(rizu_gui_test_support PRIVATE RIZU_PDFTOTEXT="${RIZU_PDFTOTEXT}")
 
 function(rizu_add_gui_test name)

@@ -12,7 +12,7 @@
 #include "reading/reading_texts.h"
 #include "reading/rtf_sink.h"
 #include "reading/run_recorder.h"
-#include "reading/utf8_text.h"
+#include "entry/ground/utf8_text.h"
 #include "reading_test_support.h"
 
 namespace rizu {

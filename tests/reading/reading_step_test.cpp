@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "entry/calculate_command.h"
-#include "entry/entry_inputs.h"
+#include "entry/command/calculate_command.h"
+#include "entry/record/entry_inputs.h"
 #include "reading/reading_texts.h"
 #include "reading/run_recorder.h"
 #include "reading_test_support.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "reading/utf8_text.h"
+#include "entry/ground/utf8_text.h"
 
 namespace rizu {
 namespace {

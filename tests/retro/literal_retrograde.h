@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/civil_date.h"
+#include "entry/ground/civil_date.h"
 
 namespace rizu::testing {
 

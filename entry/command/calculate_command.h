@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ephemeris_western.h"
+#include "engine/planet_position_western.h"
+#include "entry/record/birth_record.h"
+#include "entry/ground/civil_date.h"
+#include "entry/record/entry_inputs.h"
+#include "entry/record/time_zone_table.h"
+#include "reading/compose_reading.h"
+#include "reading/reading_sink.h"
+#include "reading/rizu_zidi_zorivuvav.h"
+#include "retro/retrogrades.h"
+
+namespace rizu {
+
+// The one path from filled-in entry inputs to a composed reading. Owns every
+// value that lives for the whole run: the birth record, the zone table and
+// the state of each calculation module. Each step is isolated: a step that
+// throws is abandoned, its name is recorded, and the next step runs, so a
+// field whose conversion fails keeps its value from the previous run.
+class CalculateCommand {
+ public:
+  // Without a retrograde test of its own, the reading asks the station
+  // tables; tests pass a test that answers from flags they set.
+  explicit CalculateCommand(TodayClock today = SystemToday, RetrogradeTest isRetrograde = {});
+  // The default retrograde test refers to this object's own station tables:
+  // a copy would keep asking the original's, so there are no copies.
+  CalculateCommand(const CalculateCommand&) = delete;
+  CalculateCommand& operator=(const CalculateCommand&) = delete;
+  void SetRetrogradeTest(RetrogradeTest isRetrograde);
+
+  // Steps 2-27. Validation (step 1) is the caller's: the window shows its
+  // message, the command-line tool prints it. Returns the names of the steps
+  // that failed, in order.
+  std::vector<std::string> Run(const EntryInputs& in, ReadingSink& sink);
+
+  const BirthRecord& Record() const { return record_; }
+  const TimeZoneTable& Zones() const { return zones_; }
+  const RizuZidiZorivuvav& Reading() const { return reading_; }
+  const Retrogrades& Retro() const { return retro_; }
+  const PlanetPositionWestern& PlanetPosition() const { return planetPosition_; }
+  const EphemerisWestern& Ephemeris() const { return ephemeris_; }
+
+ private:
+  template <class Step>
+  void RunStep(const char* name, Step&& step);
+
+  TodayClock today_;
+  TimeZoneTable zones_;
+  BirthRecord record_;
+  RizuZidiZorivuvav reading_;
+  Retrogrades retro_;
+  RetrogradeTest isRetrograde_;
+  PlanetPositionWestern planetPosition_;
+  EphemerisWestern ephemeris_;
+  std::vector<std::string> failures_;
+};
+
+}  // namespace rizu

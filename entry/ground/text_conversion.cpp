@@ -1,0 +1,97 @@
+#include "entry/ground/text_conversion.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace rizu {
+
+std::string TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Accepts [+-]digits[.digits][(e|E)[+-]digits] with at least one digit in
+// the mantissa; nothing else (no hex, no "inf", no thousands separators).
+bool IsPlainNumber(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t expDigits = 0;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  return i == s.size();
+}
+
+// Decimal exponent of a number's first significant digit, its exponent part
+// included: 2 for "123", -3 for "0.001", 399 for "1e399".
+// Given:    a text IsPlainNumber accepts, not zero
+// Returns:  the exponent; an exponent part is read up to kExponentSaturation,
+//           far beyond any double, so that no length of digits overflows it
+std::int64_t DecimalMagnitude(std::string_view s) {
+  constexpr std::int64_t kExponentSaturation = 1'000'000'000;
+  std::size_t i = (s.front() == '+' || s.front() == '-') ? 1 : 0;
+  bool significant = false;
+  std::int64_t integerDigits = 0;
+  for (; i < s.size() && IsDigit(s[i]); ++i) {
+    if (significant || s[i] != '0') significant = true, ++integerDigits;
+  }
+  std::int64_t magnitude = significant ? integerDigits - 1 : 0;
+  if (i < s.size() && s[i] == '.') {
+    for (++i; i < s.size() && IsDigit(s[i]); ++i) {
+      if (!significant) --magnitude, significant = s[i] != '0';
+    }
+  }
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::int64_t exponent = 0;
+    for (; i < s.size(); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), kExponentSaturation);
+    magnitude += negative ? -exponent : exponent;
+  }
+  return magnitude;
+}
+
+}  // namespace
+
+std::int16_t ToInteger16(std::string_view text) {
+  const std::string trimmed = TrimBlanks(text);
+  if (!IsPlainNumber(trimmed)) throw ConversionError("not a number: \"" + trimmed + "\"");
+  std::string_view digits = trimmed;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    // Beyond a double either way: a tiny value rounds to 0, a huge one is out
+    // of range.
+    if (DecimalMagnitude(digits) > 0) throw ConversionError("number too large: \"" + trimmed + "\"");
+    value = 0;
+  } else if (ec != std::errc() || end != digits.data() + digits.size()) {
+    throw ConversionError("not a number: \"" + trimmed + "\"");
+  }
+  const double rounded = std::nearbyint(value);  // default rounding: half to even
+  if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
+    throw ConversionError("number out of the 16-bit range: \"" + trimmed + "\"");
+  }
+  return static_cast<std::int16_t>(rounded);
+}
+
+}  // namespace rizu
