@@ -56,6 +56,9 @@ nlohmann::ordered_json BuildJsonReport(const CalculateCommand& command, const st
   j["RetroFlags"] = RetroFlagsJson(command.Reading());
   j["Reading"] = ReadingJson(readingRuns);
   j["StageFailures"] = failedSteps;
+  nlohmann::ordered_json reasons = nlohmann::ordered_json::object();
+  for (const StageFailure& f : command.Failures()) reasons[f.step] = f.reason;
+  j["StageFailureReasons"] = reasons;
   AddChartJson(j, command);
   return j;
 }

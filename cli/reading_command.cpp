@@ -91,14 +91,16 @@ EntryInputs ToEntryInputs(const ReadingOptions& o, CLI::App& sub) {
   return in;
 }
 
-// Names on stderr the steps of the calculation that failed, so that an
-// empty or partial reading never passes unnoticed; the JSON form also lists
-// them under "StageFailures".
-void ReportFailures(const std::vector<std::string>& failures) {
+// Names on stderr the steps of the calculation that failed, each with its
+// reason on a line of its own, so that an empty or partial reading never
+// passes unnoticed; the JSON form also lists them under "StageFailures" and
+// "StageFailureReasons".
+void ReportFailures(const std::vector<StageFailure>& failures) {
   if (failures.empty()) return;
   std::cerr << "rizuzidi-cli: steps that failed:";
-  for (const std::string& step : failures) std::cerr << ' ' << step;
+  for (const StageFailure& f : failures) std::cerr << ' ' << f.step;
   std::cerr << "\n";
+  for (const StageFailure& f : failures) std::cerr << "rizuzidi-cli:   " << f.step << ": " << f.reason << "\n";
 }
 
 int RunReading(const ReadingOptions& o, CLI::App& sub) {
@@ -134,7 +136,7 @@ int RunReading(const ReadingOptions& o, CLI::App& sub) {
     PrintChartTable(std::cout, command);
   }
   std::cout.flush();
-  ReportFailures(failures);
+  ReportFailures(command.Failures());
   return kExitOk;
 }
 

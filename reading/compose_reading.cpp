@@ -3,6 +3,7 @@
 #include <string>
 
 #include "reading/reading_texts.h"
+#include "entry/ground/programming_error.h"
 
 namespace rizu {
 namespace {
@@ -67,7 +68,7 @@ LocalDateTime BirthDateOf(const BirthRecord& r) {
 void ComposeReading(const BirthRecord& record, RizuZidiZorivuvav& state, const RetrogradeTest& isRetrograde,
                     ReadingSink& sink) {
   const LocalDateTime birthDate = BirthDateOf(record);
-  if (!isRetrograde) throw std::logic_error("no retrograde test given");
+  if (!isRetrograde) throw ProgrammingError("no retrograde test given");
   for (ReadingSlot k = 0; k < kReadingPlanetCount; ++k) {
     state.RetroFlags[k] = isRetrograde(ReadingPlanetName(k), birthDate) ? kRetrogradeFlag : kDirectFlag;
   }

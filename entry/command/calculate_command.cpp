@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
+#include "entry/ground/programming_error.h"
 #include "entry/ground/text_conversion.h"
 #include "reading/reading_texts.h"
 
@@ -41,8 +43,12 @@ template <class Step>
 void CalculateCommand::RunStep(const char* name, Step&& step) {
   try {
     step();
-  } catch (...) {
-    failures_.emplace_back(name);
+  } catch (const ProgrammingError&) {
+    throw;
+  } catch (const std::bad_function_call&) {
+    throw;
+  } catch (const std::exception& e) {
+    failures_.push_back({name, e.what()});
   }
 }
 
@@ -80,7 +86,10 @@ std::vector<std::string> CalculateCommand::Run(const EntryInputs& in, ReadingSin
   RunStep("DeriveMoonChart", [&] { DeriveMoonChart(r, today_(), ephemeris_); });
   RunStep("BuildChartTable", [&] { BuildChartTable(r, ephemeris_, planetPosition_); });
   RunStep("ComposeReading", [&] { ComposeReading(record_, reading_, isRetrograde_, sink); });
-  return failures_;
+  std::vector<std::string> names;
+  names.reserve(failures_.size());
+  for (const StageFailure& f : failures_) names.push_back(f.step);
+  return names;
 }
 
 }  // namespace rizu

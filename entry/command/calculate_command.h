@@ -16,11 +16,20 @@
 
 namespace rizu {
 
+// A calculation step that failed, and why.
+struct StageFailure {
+  std::string step;    // the step's name, "LatDegrees"
+  std::string reason;  // what went wrong, "not a number: \"4x\""
+  friend bool operator==(const StageFailure&, const StageFailure&) = default;
+};
+
 // The one path from filled-in entry inputs to a composed reading. Owns every
 // value that lives for the whole run: the birth record, the zone table and
 // the state of each calculation module. Each step is isolated: a step that
 // throws is abandoned, its name is recorded, and the next step runs, so a
 // field whose conversion fails keeps its value from the previous run.
+// A ProgrammingError, or a call of an empty function, is not an ordinary
+// failure of a step: it leaves Run.
 class CalculateCommand {
  public:
   // Without a retrograde test of its own, the reading asks the station
@@ -36,6 +45,9 @@ class CalculateCommand {
   // message, the command-line tool prints it. Returns the names of the steps
   // that failed, in order.
   std::vector<std::string> Run(const EntryInputs& in, ReadingSink& sink);
+
+  // The failed steps of the last run with their reasons, in order.
+  const std::vector<StageFailure>& Failures() const { return failures_; }
 
   const BirthRecord& Record() const { return record_; }
   const TimeZoneTable& Zones() const { return zones_; }
@@ -56,7 +68,7 @@ class CalculateCommand {
   RetrogradeTest isRetrograde_;
   PlanetPositionWestern planetPosition_;
   EphemerisWestern ephemeris_;
-  std::vector<std::string> failures_;
+  std::vector<StageFailure> failures_;
 };
 
 }  // namespace rizu

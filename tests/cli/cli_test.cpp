@@ -105,6 +105,18 @@ TEST(Cli, JsonReportHoldsTheRecord) {
 }
 
 
+// A failed step is named on stderr and in the JSON, each with its reason.
+TEST(Cli, FailedStepIsReportedWithItsReason) {
+  std::vector<std::string> args = FullBirth();
+  args.insert(args.end(), {"--format", "json", "--lat-deg", "4x"});
+  const CliResult r = RunTool(args);
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j.at("StageFailures"), nlohmann::json::array({"LatDegrees"}));
+  EXPECT_EQ(j.at("StageFailureReasons"), (nlohmann::json{{"LatDegrees", "not a number: \"4x\""}}));
+  EXPECT_NE(r.err.find("steps that failed: LatDegrees\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("LatDegrees: not a number: \"4x\"\n"), std::string::npos) << r.err;
+}
+
 class MalformedValue : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(MalformedValue, IsAUsageErrorWithStatus64) {

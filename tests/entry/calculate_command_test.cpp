@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "entry/ground/programming_error.h"
 #include "filled_inputs.h"
 
 namespace rizu {
@@ -135,6 +137,39 @@ TEST(CalculateCommand, FailedFieldKeepsItsPreviousValue) {
   EXPECT_EQ(r.ZoneHourText, "5");
   EXPECT_EQ(r.LonMinutes, 2);  // 1.5 rounds half to even
   EXPECT_EQ(r.City, "Boston");
+}
+
+// Each failed step keeps the reason it failed, next to its name.
+TEST(CalculateCommand, FailedStepKeepsItsReason) {
+  CalculateCommand command(FixedToday, [](std::string_view, const LocalDateTime&) { return false; });
+  NullSink sink;
+  EntryInputs in = FilledInputs();
+  in.txtLatD = "4x";
+  in.cboTimeZone.index = -1;
+  command.Run(in, sink);
+  const std::vector<StageFailure>& f = command.Failures();
+  const auto reasonOf = [&](const std::string& step) {
+    const auto it = std::find_if(f.begin(), f.end(), [&](const StageFailure& x) { return x.step == step; });
+    return it == f.end() ? std::string("(step did not fail)") : it->reason;
+  };
+  EXPECT_EQ(reasonOf("ZoneHours"), "no zone slot chosen");
+  EXPECT_EQ(reasonOf("LatDegrees"), "not a number: \"4x\"");
+  ASSERT_TRUE(command.Run(FilledInputs(), sink).empty());
+  EXPECT_TRUE(command.Failures().empty()) << "reasons of the previous run are cleared";
+}
+
+// A fault of the program is not an ordinary failed step: it leaves Run.
+TEST(CalculateCommand, ProgrammingErrorsAreNotSwallowed) {
+  NullSink sink;
+  CalculateCommand broken(FixedToday, [](std::string_view, const LocalDateTime&) -> bool {
+    throw ProgrammingError("broken invariant");
+  });
+  EXPECT_THROW(broken.Run(FilledInputs(), sink), ProgrammingError);
+  CalculateCommand empty(FixedToday, [](std::string_view, const LocalDateTime&) -> bool {
+    const std::function<bool()> missing;
+    return missing();
+  });
+  EXPECT_THROW(empty.Run(FilledInputs(), sink), std::bad_function_call);
 }
 
 TEST(CalculateCommand, FirstRunWithFailuresKeepsStartValues) {
