@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-scripts/bootstrap.sh
+scripts/bootstrap.sh test
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)" --target calculate_fuzzer
 corpus=build/fuzz/corpus/calculate
