@@ -6,7 +6,7 @@ set -euo pipefail
 deb=$1
 readme=$2
 status=0
-report=$(lintian --fail-on none --no-tag-display-limit --display-info "$deb" 2>&1) || {
+report=$(lintian --fail-on none --tag-display-limit 0 --display-info "$deb" 2>&1) || {
   echo "FAIL: lintian could not check $deb" >&2
   status=1
 }
