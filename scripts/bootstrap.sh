@@ -19,7 +19,7 @@ test_packages=(
   libswe-dev swe-basic-data
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream poppler-utils
-  file lintian
+  file lintian openbox imagemagick xdotool libgtk-3-bin
 )
 
 case "${1:-}" in

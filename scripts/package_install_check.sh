@@ -28,6 +28,7 @@ echo "installed ${#files[@]} files"
 session=$(mktemp -d)
 trap 'rm -rf "$session"' EXIT
 mkdir -m 700 "$session/home" "$session/run"
+# shellcheck disable=SC2016 # the inner script expands its own variables
 HOME="$session/home" XDG_RUNTIME_DIR="$session/run" xvfb-run -a -s "-screen 0 1366x768x24" bash -c '
   set -euo pipefail
   openbox & wm=$!
