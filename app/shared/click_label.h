@@ -12,6 +12,10 @@ class ClickLabel : public QLabel {
  public:
   explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
 
+ public:
+  // What a click does; also the press action assistive technology offers.
+  void Press() { emit clicked(); }
+
  signals:
   void clicked();
 
