@@ -17,7 +17,7 @@ exec dbus-run-session -- xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
   "$RIZU_PROGRAM" >/dev/null 2>&1 &
   pid=$!
   status=0
-  python3 "$RIZU_HERE/accessibility_tree.py" --calculate || status=$?
+  /usr/bin/python3 "$RIZU_HERE/accessibility_tree.py" --calculate || status=$?
   kill $pid 2>/dev/null || true
   exit $status
 '

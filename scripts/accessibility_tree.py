@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Prints the accessibility tree of the running desktop program as a screen
 reader sees it over AT-SPI: role, name, value, states, the label a control is
 labelled by, and its actions. With --calculate it then fills the entry window

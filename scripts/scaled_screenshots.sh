@@ -23,7 +23,7 @@ exec dbus-run-session -- xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
   xdotool key --delay 60 $(printf "Tab %.0s" $(seq 21))
   sleep 1
   import -window root "$RIZU_OUT/entry_end_${tag}.png"
-  python3 "$RIZU_HERE/accessibility_tree.py" --calculate >/dev/null
+  /usr/bin/python3 "$RIZU_HERE/accessibility_tree.py" --calculate >/dev/null
   sleep 1
   import -window root "$RIZU_OUT/reading_${tag}.png"
   kill $pid 2>/dev/null || true

@@ -47,7 +47,17 @@ class NamedListAccessible final : public QAccessibleWidget {
   explicit NamedListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return List()->accessibleName();
+    if (t == QAccessible::Name) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+      // The Linux accessibility bus has no value for a list: screen readers
+      // read the chosen item from the name, and the bridge announces a new
+      // name whenever the choice changes. So the name carries both,
+      // "Birthday, day: 23".
+      return List()->accessibleName() + QStringLiteral(": ") + List()->currentText();
+#else
+      return List()->accessibleName();
+#endif
+    }
     if (t == QAccessible::Value) return List()->currentText();
     return QAccessibleWidget::text(t);
   }

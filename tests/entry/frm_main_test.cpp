@@ -325,8 +325,14 @@ class FrmMainTest : public QObject {
     QVERIFY(widget);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(iface);
-    QCOMPARE(iface->text(QAccessible::Name), name);
-    if (!value.isEmpty()) QCOMPARE(iface->text(QAccessible::Value), value);
+    if (value.isEmpty()) {
+      QCOMPARE(iface->text(QAccessible::Name), name);
+    } else {
+      // A list tells its chosen item too; on Linux in its name as well.
+      QCOMPARE(iface->text(QAccessible::Value), value);
+      QCOMPARE(iface->role(), QAccessible::ComboBox);
+      QCOMPARE(iface->text(QAccessible::Name), name + QStringLiteral(": ") + value);
+    }
     if (caption.isEmpty()) return;
     QLabel* label = nullptr;
     for (QLabel* l : W().centralWidget()->findChildren<QLabel*>()) {
