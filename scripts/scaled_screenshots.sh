@@ -12,13 +12,14 @@ export RIZU_OUT=$out RIZU_SCALE=$scale RIZU_PROGRAM=$program RIZU_HERE=$here RIZ
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
   openbox >/dev/null 2>&1 &
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-  sleep 1
+  sleep 2
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=$RIZU_SCALE XDG_RUNTIME_DIR=$(mktemp -d)
   "$RIZU_PROGRAM" >/dev/null 2>&1 &
   pid=$!
   sleep 3
   tag="${RIZU_SCREEN}_x${RIZU_SCALE}"
   import -window root "$RIZU_OUT/entry_${tag}.png"
+  xdotool search --sync --class rizuzidi windowactivate --sync 2>/dev/null || true
   # Tab to the last link of the form: the form scrolls it into view.
   xdotool key --delay 60 $(printf "Tab %.0s" $(seq 21))
   sleep 1

@@ -22,6 +22,8 @@ class ClickLabel : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Draws the focus frame, so the keyboard user sees which link Enter opens.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace rizu
