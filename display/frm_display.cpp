@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/shared/click_label.h"
 #include "app/shared/frm_about.h"
@@ -103,7 +104,15 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
 }
 
 void frmDisplay::cmdBack_Click() {
+  // A window manager may place a window anew when it is shown again: put
+  // the entry window back where it stood.
+  const QPoint place = entryWindow_.pos();
   entryWindow_.show();
+  if (QWindow* window = entryWindow_.windowHandle()) {
+    window->setFramePosition(place);  // asks again even where Qt thinks it is there
+  } else {
+    entryWindow_.move(place);
+  }
   goingBack_ = true;
   close();
 }

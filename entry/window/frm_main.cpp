@@ -344,10 +344,9 @@ void frmMain::cmdCalculate_Click() {
     command_.Run(inputs, sink);
   }
   display_->RTB->moveCursor(QTextCursor::Start);  // the reader starts at the top
-  // The reading takes the entry window's place, and Back brings the entry
-  // window back to where it stood.
+  // The reading takes the entry window's place (Back brings the entry
+  // window back to where it stood).
   PlaceWindow(*display_, pos());
-  move(pos());
   display_->show();
   hide();
 }
