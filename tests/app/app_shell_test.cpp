@@ -326,6 +326,13 @@ class AppShellTest : public QObject {
                  {about->cmdOK, "cmdOK"}});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
+    // OK has the focus; Tab goes on through the links in their order.
+    QApplication::setActiveWindow(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    const QList<QWidget*> chain = rizu::testing::TabChain();
+    QVERIFY2(chain == (QList<QWidget*>{about->cmdOK, about->lblCoBrand, about->lblHomePage}),
+             qPrintable(rizu::testing::Names(chain)));
+
     QTest::mouseClick(about->lblHomePage, Qt::LeftButton);
     QTest::mouseClick(about->lblCoBrand, Qt::LeftButton);
     QCOMPARE(services.urls.opened,
