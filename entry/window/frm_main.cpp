@@ -166,14 +166,17 @@ void frmMain::BuildControls() {
   };
   auto* grid = new QGridLayout;
   int row = 0;
+  std::vector<QWidget*> readingOrder{Label1};
   const auto addRow = [&](const char* caption, std::initializer_list<Cell> cells) {
     QLabel* label = caption ? Caption(caption, central) : nullptr;
     if (label) {
       grid->addWidget(label, row, 0);
       label->setBuddy(cells.begin()->control);
+      readingOrder.push_back(label);
     }
     int column = 1;
     for (const Cell& c : cells) {
+      readingOrder.push_back(c.control);
       if (label && c.part) c.control->setAccessibleName(NameFromCaption(*label, *c.part ? c.part : nullptr));
       if (cells.size() == 1) {
         grid->addWidget(c.control, row, column, 1, 4);
@@ -204,6 +207,10 @@ void frmMain::BuildControls() {
   layout->addWidget(cmdCalculate);
   layout->addWidget(Label8);
   layout->addWidget(fraFullBrand);
+  // Assistive technology lists the controls in the order of their creation;
+  // put them in the order of the form, each caption before its control.
+  readingOrder.insert(readingOrder.end(), {cmdCalculate, Label8, fraFullBrand});
+  for (QWidget* w : readingOrder) w->raise();
 
   // Tab follows the form top to bottom and each row left to right: the
   // inputs keep their order, and each direction frame is visited beside its

@@ -343,6 +343,9 @@ class FrmMainTest : public QObject {
     bool labelled = false;
     for (const auto& [other, relation] : iface->relations(QAccessible::Label)) labelled |= other->object() == label;
     QVERIFY2(labelled, "the caption is not reported as the control's label");
+    // and a screen reader's review of the window meets it just before.
+    QAccessibleInterface* form = iface->parent();
+    QCOMPARE(form->indexOfChild(QAccessible::queryAccessibleInterface(label)) + 1, form->indexOfChild(iface));
   }
 
   // The links are links to assistive technology, pressed by its action
