@@ -19,7 +19,8 @@ test_packages=(
   libswe-dev swe-basic-data
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream poppler-utils
-  file lintian openbox imagemagick xdotool libgtk-3-bin
+  openbox xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
+  file lintian libgtk-3-bin
 )
 
 case "${1:-}" in
