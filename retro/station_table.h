@@ -23,6 +23,12 @@ struct StationTable {
 
 inline constexpr std::size_t kPlanetCount = 8;
 
+// The years the tables answer for: on every day from 1 January of the first
+// to 31 December of the last each planet's state is known. Outside them an
+// empty answer would be a guess, not a fact.
+inline constexpr int kFirstStationYear = 1900;
+inline constexpr int kLastStationYear = 2050;
+
 // The eight planets in reading order, compared with case.
 inline constexpr std::array<std::string_view, kPlanetCount> kPlanetNames{
     "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
