@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "entry/ground/planet_names.h"
+
 namespace rizu {
 
 // One station moment in universal time as text: month, day, year, hour and
@@ -21,17 +23,11 @@ struct StationTable {
   friend bool operator==(const StationTable&, const StationTable&) = default;
 };
 
-inline constexpr std::size_t kPlanetCount = 8;
-
 // The years the tables answer for: on every day from 1 January of the first
 // to 31 December of the last each planet's state is known. Outside them an
 // empty answer would be a guess, not a fact.
 inline constexpr int kFirstStationYear = 1900;
 inline constexpr int kLastStationYear = 2050;
-
-// The eight planets in reading order, compared with case.
-inline constexpr std::array<std::string_view, kPlanetCount> kPlanetNames{
-    "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
 
 // Reading-order slot (0 Mercury to 7 Pluto) of a planet name, compared with
 // case. Throws std::invalid_argument for any other text.
