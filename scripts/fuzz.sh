@@ -24,7 +24,7 @@ for target in "${targets[@]}"; do
   status=0
   build/fuzz/bin/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="build/fuzz/${target}-" "$corpus" "tests/fuzz/corpus/${target}" >"$log" 2>&1 || status=$?
-  grep -E "^(stat::number_of_executed_units|stat::new_units_added|#[0-9]+ +DONE)" "$log" || true
+  grep -E "^(stat::number_of_executed_units|stat::new_units_added|#[0-9]+[[:space:]]+DONE)" "$log" || true
   if ((status != 0)); then
     tail -n 60 "$log" >&2
     echo "fuzz: ${target} found a fault (status ${status}); see ${log}" >&2
