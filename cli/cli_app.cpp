@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include "cli/cli_app.h"
 #include "cli/cli_support.h"
@@ -10,6 +11,7 @@
 #include "cli/retro_commands.h"
 #include "entry/ground/message_text.h"
 #include "entry/ground/version.h"
+#include "retro/station_table.h"
 
 namespace rizu::cli {
 
@@ -47,10 +49,10 @@ int RunCli(int argc, const char* const* argv) {
   CLI::App app{"Veyra Rizu Zidi Zorivuvav: past-life readings from the command line", "rizuzidi-cli"};
   app.set_version_flag("--version", kWindowCaption);
   app.require_subcommand(1);
-  app.footer(
-      "Exit status: 0 the result was written; 1 places: no match or no atlas; 2 a validation rule refused the "
-      "input; 64 an unknown option, a malformed value or a date outside the station tables (1900-01-01 to "
-      "2050-12-31); 65 reading: written, but a calculation step failed; 74 the output could not be written.");
+  app.footer("Exit status: 0 the result was written; 1 places: no match or no atlas; 2 a validation rule refused "
+             "the input; 64 an unknown option, a malformed value or a date outside the station tables (" +
+             std::to_string(kFirstStationYear) + "-01-01 to " + std::to_string(kLastStationYear) +
+             "-12-31); 65 reading: written, but a calculation step failed; 74 the output could not be written.");
   // A repeated option counts with its last value, in every subcommand;
   // subcommands take their option defaults from the app when added.
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);

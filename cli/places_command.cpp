@@ -98,7 +98,10 @@ void AddPlacesCommand(CLI::App& app, int& exitStatus) {
       "Look a place up in the offline atlas. Prints the matches, best first, tab-separated: name, state, country, "
       "latitude degrees, minutes, N/S, longitude degrees, minutes, E/W, IANA zone; with --date also the UTC offset "
       "in hours, daylight saving (0/1), the suggested zone slot and DST box (0/1), or - where no row fits");
-  sub->add_option("QUERY", opts->query, "Place phrase, such as \"Paris Texas USA\"")->required();
+  sub->add_option("QUERY", opts->query,
+                  "Place phrase, such as \"Paris Texas USA\"; only its first " +
+                      std::to_string(PlaceAtlas::kMaxPhraseWords) + " words are read")
+      ->required();
   CLI::Option* date = sub->add_option("--date", opts->date, "Birth date YYYY-MM-DD, for the zone columns");
   sub->add_option("--time", opts->time, "Local clock time HH:MM on that date (default 12:00)")->needs(date);
   sub->callback([opts, sub, &exitStatus] { exitStatus = RunPlaces(*opts, *sub); });
