@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +95,25 @@ TEST(ChartReference, AscendantAndMoonAgreeWithTheSwissEphemeris) {
   }
   EXPECT_GT(north, 0);
   EXPECT_GT(south, 0);
+}
+
+// The chart table at the end of the text form shows that ascendant: its
+// "Asc" row names the sign, the degree and the minute (both truncated).
+TEST(ChartReference, ChartTableShowsTheAscendant) {
+  const std::string signs = "AriTauGemCanLeoVirLibScoSagCapAquPis";
+  for (const ReferenceBirth& b : ReadReference()) {
+    std::vector<std::string> args = ReadingArgs(b);
+    *std::find(args.begin(), args.end(), "json") = "text";
+    const CliResult r = RunTool(args);
+    ASSERT_EQ(r.status, kExitOk) << b.fields[0] << ": " << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("\nAsc +(\\d+) (\\w{3}) (\\d+)\r\n"))) << b.fields[0];
+    const double shown =
+        30.0 * static_cast<double>(signs.find(m[2].str()) / 3) + std::stod(m[1].str()) + std::stod(m[3].str()) / 60.0;
+    // Truncated to the minute: the row lies up to a minute below the value.
+    EXPECT_LT(AngleBetween(shown + 0.5 / 60.0, b.ascendant), kAscendantTolerance + 0.5 / 60.0)
+        << b.fields[0] << ": Asc row " << m[0].str();
+  }
 }
 
 }  // namespace

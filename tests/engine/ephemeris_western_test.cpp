@@ -140,6 +140,78 @@ TEST(DeriveMoonChartTest, NextPeriodStartsWhenTheBirthLordsShareRunsOut) {
   EXPECT_EQ(s.NextPeriodStart, "Me/Me  (M/D/Y) 10/10/2004");
 }
 
+// The topocentric results come from the topocentric Moon, the geocentric
+// ones from the geocentric Moon. Worked out by hand from the Swiss
+// Ephemeris places of tests/data/chart/swiss_ephemeris.tsv:
+// - New York 1975-03-05 09:30 EST: Moon 263.1901, topocentric 262.7403,
+//   both in Purva Ashadha (Venus, 20 years). Ahead: 0.2607 of the mansion
+//   (Sun's period from about 1980-05-22) and 0.2945 (from about 1981-01-23);
+//   the chart's 0.04 degree margin moves these dates by up to 22 days. Into
+//   Venus's period 14.79 and 14.11 years: sub-period Saturn for both,
+//   sub-sub-periods Moon and Venus. On 1980-08-01 the Sun's period has begun
+//   for the geocentric Moon only; the topocentric one is in Venus's last
+//   sub-period, Ketu's.
+// - Honolulu 1900-02-10 01:15 HST: Moon 96.1322, topocentric 95.3763, both
+//   in Pushya (Saturn); 0.364 of the way through Mercury's sub-period and
+//   0.968 through Saturn's.
+struct TopoBirth {
+  const char* label;
+  BirthRecord record;
+  CivilDate today;
+  const char* birthPeriods;
+  const char* topoBirthPeriods;
+  const char* currentPrefix;
+  const char* topoCurrentPrefix;
+};
+
+void PrintTo(const TopoBirth& c, std::ostream* os) { *os << c.label; }
+
+BirthRecord Honolulu1900() {
+  BirthRecord r = Birth(1900, 2, 10, 1, 15);
+  r.ZoneHours = 10;
+  r.ZoneMinutes = 30;
+  r.ZoneHourText = "10";
+  r.ZoneMinuteText = "30";
+  r.LonDegrees = 157;
+  r.LonMinutes = 52;
+  r.LatDegrees = 21;
+  r.LatMinutes = 18;
+  r.NorthSelected = true;
+  return r;
+}
+
+class TopocentricResultsTest : public ::testing::TestWithParam<TopoBirth> {};
+
+TEST_P(TopocentricResultsTest, EachFromItsOwnMoon) {
+  const TopoBirth& c = GetParam();
+  EphemerisWestern s;
+  DeriveMoonChart(c.record, c.today, s);
+  EXPECT_EQ(s.BirthPeriods, c.birthPeriods);
+  EXPECT_EQ(s.TopoBirthPeriods, c.topoBirthPeriods);
+  if (*c.currentPrefix == '\0') return;
+  EXPECT_EQ(s.CurrentPeriods.substr(0, 5), c.currentPrefix) << s.CurrentPeriods;
+  EXPECT_EQ(s.TopoCurrentPeriods.substr(0, 5), c.topoCurrentPrefix) << s.TopoCurrentPeriods;
+}
+
+INSTANTIATE_TEST_SUITE_P(Births, TopocentricResultsTest,
+                         ::testing::Values(TopoBirth{"New York 1975", NewYork1975(), {1980, 8, 1}, "Ve/Sa/Mo",
+                                                     "Ve/Sa/Ve", "Su/Su", "Ve/Ke"},
+                                           TopoBirth{"Honolulu 1900", Honolulu1900(), kToday, "Sa/Me/Ve",
+                                                     "Sa/Sa/Ju", "", ""}));
+
+TEST(DeriveMoonChartTest, NextPeriodsStartWhereEachMoonsShareRunsOut) {
+  EphemerisWestern s;
+  DeriveMoonChart(NewYork1975(), kToday, s);
+  const auto julianDayOf = [](const std::string& text) {
+    std::smatch m;
+    EXPECT_TRUE(std::regex_match(text, m, std::regex("Su/Su  \\(M/D/Y\\) (\\d+)/(\\d+)/(\\d+)"))) << text;
+    if (m.empty()) return 0.0;
+    return JulianDayNumber(std::stoi(m[3].str()), std::stoi(m[1].str()), std::stoi(m[2].str()));
+  };
+  EXPECT_NEAR(julianDayOf(s.NextPeriodStart), JulianDayNumber(1980, 5, 22), 22) << s.NextPeriodStart;
+  EXPECT_NEAR(julianDayOf(s.TopoNextPeriodStart), JulianDayNumber(1981, 1, 23), 22) << s.TopoNextPeriodStart;
+}
+
 // The day difference of the two first-period ends, worked out by hand:
 // 365.25 days a year, Ketu 7 years, Venus 20, Moon 10, Mercury 17.
 struct OffsetCase {
