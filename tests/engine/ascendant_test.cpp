@@ -19,7 +19,9 @@ void PrintTo(const AscendantCase& c, std::ostream* os) { *os << "latitude " << c
 
 class AscendantTest : public ::testing::TestWithParam<AscendantCase> {};
 
-// Sidereal angle and obliquity of 2000-01-01 12:00 UT at longitude 0.
+// Sidereal angle and obliquity of 2000-01-01 12:00 UT at longitude 0; the
+// routine's worked examples for latitudes 0, 40 (north) and -40 (south).
+// The one at latitude 0 agrees with the equator rule below.
 TEST_P(AscendantTest, NoonOfJ2000) {
   const double theta = 280.460871 * kDegToRad;
   const double epsilon = 23.4392815 * kDegToRad;
