@@ -2,6 +2,7 @@
 #include <exception>
 #include <iostream>
 
+#include "cli/calendar_command.h"
 #include "cli/cli_app.h"
 #include "cli/cli_support.h"
 #include "cli/places_command.h"
@@ -22,6 +23,7 @@ int RunCli(int argc, const char* const* argv) {
   AddReadingCommand(app, exitStatus);
   AddZonesCommand(app);
   AddRetroCommands(app, exitStatus);
+  AddCalendarCommand(app, exitStatus);
   AddPlacesCommand(app, exitStatus);
   try {
     app.parse(argc, argv);

@@ -320,6 +320,7 @@ void frmMain::cmdCalculate_Click() {
     TextEditReadingSink sink(*display_->RTB);
     command_.Run(inputs, sink);
   }
+  display_->SetBirth(command_.Record());
   display_->RTB->moveCursor(QTextCursor::Start);  // the reader starts at the top
   display_->show();
   hide();

@@ -1,0 +1,64 @@
+#include "display/frm_calendar.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+#include "app/shared/window_style.h"
+
+namespace rizu {
+
+CalendarPicture::CalendarPicture(const QByteArray& svg, QWidget* parent)
+    : QWidget(parent), renderer_(new QSvgRenderer(svg, this)) {
+  renderer_->setAspectRatioMode(Qt::KeepAspectRatio);
+  setMinimumSize(renderer_->defaultSize() / 2);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize CalendarPicture::sizeHint() const { return renderer_->defaultSize(); }
+
+void CalendarPicture::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  renderer_->render(&painter, QRectF(rect()));
+}
+
+frmCalendar::frmCalendar(const QByteArray& svg, const QString& title, const QString& description, QWidget* parent)
+    : QWidget(parent, Qt::Window), svg_(svg) {
+  StyleWindow(*this);
+  setWindowTitle(QStringLiteral("Retrograde calendar - ") + QString::fromUtf8(kWindowCaption));
+  picture = new CalendarPicture(svg, this);
+  picture->setAccessibleName(title);
+  picture->setAccessibleDescription(description);
+  picture->setFocusPolicy(Qt::StrongFocus);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(picture);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(scroll, 1);
+  layout->addLayout(buttons);
+  NameControls({{this, "frmCalendar"}, {picture, "picCalendar"}, {cmdClose, "cmdClose"}});
+  connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+  cmdClose->setDefault(true);
+  resize(picture->sizeHint() + QSize(layout->contentsMargins().left() * 2, cmdClose->sizeHint().height() * 2));
+}
+
+void frmCalendar::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace rizu
