@@ -110,15 +110,15 @@ void frmDisplay::mnuExit_Click() { close(); }
 
 void frmDisplay::SetBirth(const BirthRecord& record) {
   owner_ = OwnerOfRecord(record);
-  calendarSvg_.clear();
+  calendarPage_ = {};
   if (IsValidDate(record.Year, record.Month, record.Day)) {
     Retrogrades state;
     const RetrogradeCalendar calendar = BirthCalendar({record.Year, record.Month, record.Day}, state);
-    calendarSvg_ = QByteArray::fromStdString(CalendarSvg(calendar));
+    calendarPage_.svg = QByteArray::fromStdString(CalendarSvg(calendar));
     calendarTitle_ = QString::fromStdString(CalendarTitle(calendar));
-    calendarDescription_ = QString::fromStdString(CalendarDescription(calendar));
+    calendarPage_.description = QString::fromStdString(CalendarDescription(calendar));
   }
-  cmdCalendar->setEnabled(!calendarSvg_.isEmpty());
+  cmdCalendar->setEnabled(!calendarPage_.svg.isEmpty());
 }
 
 void frmDisplay::cmdPrint_Click() {
@@ -130,17 +130,17 @@ void frmDisplay::cmdPrint_Click() {
   if (!services_.printing.ChoosePrinter(printer, selection, ProposedPdfFile(owner_), this)) return;
   if (selection && printer.printRange() == QPrinter::Selection) {
     const QTextDocumentFragment fragment = cursor.selection();
-    PrintReading(printer, *RTB->document(), &fragment, owner_, calendarSvg_);
+    PrintReading(printer, *RTB->document(), &fragment, owner_, calendarPage_);
   } else {
-    PrintReading(printer, *RTB->document(), nullptr, owner_, calendarSvg_);
+    PrintReading(printer, *RTB->document(), nullptr, owner_, calendarPage_);
   }
 }
 
 frmCalendar* frmDisplay::CalendarWindow() const { return calendar_.data(); }
 
 void frmDisplay::cmdCalendar_Click() {
-  if (calendarSvg_.isEmpty()) return;
-  if (!calendar_) calendar_ = new frmCalendar(calendarSvg_, calendarTitle_, calendarDescription_, this);
+  if (calendarPage_.svg.isEmpty()) return;
+  if (!calendar_) calendar_ = new frmCalendar(calendarPage_.svg, calendarTitle_, calendarPage_.description, this);
   calendar_->show();
   calendar_->raise();
   calendar_->activateWindow();

@@ -71,9 +71,8 @@ class frmDisplay : public QMainWindow {
   QWidget& entryWindow_;
   bool goingBack_ = false;
   ReadingOwner owner_;
-  QByteArray calendarSvg_;
+  PrintedCalendar calendarPage_;
   QString calendarTitle_;
-  QString calendarDescription_;
   QPointer<frmCalendar> calendar_;
 };
 

@@ -123,14 +123,14 @@ QString ProposedPdfFile(const ReadingOwner& owner) {
 }
 
 void PrintReading(QPrinter& printer, const QTextDocument& reading, const QTextDocumentFragment* selection,
-                  const ReadingOwner& owner, const QByteArray& calendarSvg) {
+                  const ReadingOwner& owner, const PrintedCalendar& calendar) {
   std::unique_ptr<QTextDocument> doc(reading.clone());
   if (selection != nullptr) {
     doc->clear();
     QTextCursor(doc.get()).insertFragment(*selection);
   }
-  QSvgRenderer calendar;
-  const bool withCalendar = selection == nullptr && !calendarSvg.isEmpty() && calendar.load(calendarSvg);
+  QSvgRenderer picture;
+  const bool withCalendar = selection == nullptr && !calendar.svg.isEmpty() && picture.load(calendar.svg);
 
   // The footer's page count needs the layout, so the reading is laid out
   // before the first page is begun.
@@ -153,9 +153,19 @@ void PrintReading(QPrinter& printer, const QTextDocument& reading, const QTextDo
   }
   if (withCalendar) {
     pages.StartPage(textPages + 1);
-    QSizeF size = calendar.defaultSize();
+    QSizeF size = picture.defaultSize();
     size.scale(body.size(), Qt::KeepAspectRatio);
-    calendar.render(&painter, QRectF(body.topLeft(), size));
+    picture.render(&painter, QRectF(body.topLeft(), size));
+    // The words under the picture, as real text that can be searched and
+    // read aloud.
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(VerdanaFont(kHeaderPointSize));
+    const double gap = PagePainter::HeaderLine(printer);
+    const QRectF words(body.left(), body.top() + size.height() + gap, body.width(),
+                       body.height() - size.height() - gap);
+    painter.drawText(words, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, calendar.description);
+    painter.restore();
   }
 }
 

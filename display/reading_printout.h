@@ -30,13 +30,20 @@ QString ReadingDocumentTitle(const ReadingOwner& owner);
 // print dialog proposes. Characters that no file name may hold become "_".
 QString ProposedPdfFile(const ReadingOwner& owner);
 
+// The calendar page of a printout: the picture, and below it the same
+// calendar in words.
+struct PrintedCalendar {
+  QByteArray svg;
+  QString description;
+};
+
 // Prints the reading to a printer that the user has set up. Each page
 // carries a header with the owner's name, birth date and time and place,
 // and a footer "Page N of M". With `selection` non-empty only it is printed;
 // otherwise the whole reading, followed on its own page by the calendar
-// picture `calendarSvg` when there is one. Colours, bold and underline are
+// when there is one (its svg not empty). Colours, bold and underline are
 // printed as shown, on white, whatever the desktop theme.
 void PrintReading(QPrinter& printer, const QTextDocument& reading, const QTextDocumentFragment* selection,
-                  const ReadingOwner& owner, const QByteArray& calendarSvg);
+                  const ReadingOwner& owner, const PrintedCalendar& calendar);
 
 }  // namespace rizu
