@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
@@ -50,7 +51,11 @@ frmCalendar::frmCalendar(const QByteArray& svg, const QString& title, const QStr
   NameControls({{this, "frmCalendar"}, {picture, "picCalendar"}, {cmdClose, "cmdClose"}});
   connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
   cmdClose->setDefault(true);
-  resize(picture->sizeHint() + QSize(layout->contentsMargins().left() * 2, cmdClose->sizeHint().height() * 2));
+  // The picture's own size, but never larger than the screen (at 200 % on
+  // a small screen the picture scales down rather than running off it).
+  QSize size = picture->sizeHint() + QSize(layout->contentsMargins().left() * 2, cmdClose->sizeHint().height() * 2);
+  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
+  resize(size);
 }
 
 void frmCalendar::keyPressEvent(QKeyEvent* event) {

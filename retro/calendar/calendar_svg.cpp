@@ -28,17 +28,36 @@ constexpr double kHeight = kLegendY + 38;
 constexpr std::int64_t kMonthlyTicksDays = 430;
 constexpr std::int64_t kQuarterlyTicksDays = 1300;
 
-constexpr const char* kDarkRed = "#800000";
 constexpr std::array<const char*, 12> kMonthAbbreviations{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// Locale-independent decimal with at most one digit after the point.
-std::string Num(double value) {
+// Appends a locale-independent decimal with at most one digit after the
+// point: coordinates in tenths of a user unit.
+void AppendNum(std::string& out, double value) {
   std::array<char, 32> text{};
-  const double rounded = std::round(value * 10) / 10;
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), rounded, std::chars_format::fixed,
-                                    rounded == std::floor(rounded) ? 0 : 1);
-  return std::string(text.data(), result.ptr);
+  const long long tenths = std::llround(value * 10);
+  char* end = std::to_chars(text.data(), text.data() + text.size(), (tenths < 0 ? -tenths : tenths) / 10).ptr;
+  out.append(tenths < 0 ? "-" : "");
+  out.append(text.data(), end);
+  if (tenths % 10 != 0) {
+    out += '.';
+    out += static_cast<char>('0' + (tenths < 0 ? -tenths : tenths) % 10);
+  }
+}
+
+std::string Num(double value) {
+  std::string out;
+  AppendNum(out, value);
+  return out;
+}
+
+// Appends name="value" with a leading blank.
+void AppendAttribute(std::string& out, std::string_view name, double value) {
+  out += ' ';
+  out.append(name);
+  out += "=\"";
+  AppendNum(out, value);
+  out += '"';
 }
 
 std::string Escape(std::string_view text) {
@@ -86,6 +105,7 @@ class Picture {
       : c_(calendar), first_(DayOf(calendar.from)), end_(DayOf(calendar.to) + 1) {}
 
   std::string Write() {
+    out_.reserve(32768);
     const std::string size = "width=\"" + Num(kWidth) + "\" height=\"" + Num(kHeight) + "\"";
     out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" " + size + " viewBox=\"0 0 " + Num(kWidth) +
             " " + Num(kHeight) +
@@ -112,34 +132,66 @@ class Picture {
   bool Monthly() const { return end_ - first_ <= kMonthlyTicksDays; }
 
   void Text(double x, double y, std::string_view text, std::string_view attributes = {}) {
-    out_ += "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\"";
+    out_ += "<text";
+    AppendAttribute(out_, "x", x);
+    AppendAttribute(out_, "y", y);
     if (!attributes.empty()) out_.append(" ").append(attributes);
-    out_ += ">" + Escape(text) + "</text>\n";
+    out_ += '>';
+    out_ += Escape(text);
+    out_ += "</text>\n";
   }
   void Line(double x1, double y1, double x2, double y2, std::string_view attributes) {
-    out_ += "<line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) + "\" ";
+    out_ += "<line";
+    AppendAttribute(out_, "x1", x1);
+    AppendAttribute(out_, "y1", y1);
+    AppendAttribute(out_, "x2", x2);
+    AppendAttribute(out_, "y2", y2);
+    out_ += ' ';
     out_.append(attributes).append("/>\n");
   }
   void Rect(double x, double y, double w, double h, std::string_view attributes, std::string_view title = {}) {
-    out_ += "<rect x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(w) + "\" height=\"" + Num(h) + "\" ";
+    out_ += "<rect";
+    AppendAttribute(out_, "x", x);
+    AppendAttribute(out_, "y", y);
+    AppendAttribute(out_, "width", w);
+    AppendAttribute(out_, "height", h);
+    out_ += ' ';
     out_.append(attributes);
     if (title.empty()) {
       out_ += "/>\n";
     } else {
-      out_ += "><title>" + Escape(title) + "</title></rect>\n";
+      out_ += "><title>";
+      out_ += Escape(title);
+      out_ += "</title></rect>\n";
     }
   }
   // Diagonal hatching inside a rectangle, on one grid for the whole picture
   // so neighbouring bars line up; drawn as one path.
   void Hatch(double x, double y, double w, double h, std::string_view stroke) {
-    std::string d;
+    const std::size_t start = out_.size();
+    out_ += "<path d=\"";
+    bool any = false;
     for (double c = std::floor((x - h) / kHatchStep) * kHatchStep; c < x + w; c += kHatchStep) {
       const double t0 = std::max(0.0, x - c);
       const double t1 = std::min(h, x + w - c);
       if (t1 - t0 < 0.5) continue;
-      d += "M" + Num(c + t0) + " " + Num(y + h - t0) + "L" + Num(c + t1) + " " + Num(y + h - t1);
+      any = true;
+      out_ += 'M';
+      AppendNum(out_, c + t0);
+      out_ += ' ';
+      AppendNum(out_, y + h - t0);
+      out_ += 'L';
+      AppendNum(out_, c + t1);
+      out_ += ' ';
+      AppendNum(out_, y + h - t1);
     }
-    if (!d.empty()) out_ += "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + std::string(stroke) + "\" stroke-width=\"1\"/>\n";
+    if (!any) {
+      out_.resize(start);
+      return;
+    }
+    out_ += "\" fill=\"none\" stroke=\"";
+    out_.append(stroke);
+    out_ += "\" stroke-width=\"1\"/>\n";
   }
 
   bool LeavesTables() const { return !WithinStationTables(c_.from) || !WithinStationTables(c_.to); }
