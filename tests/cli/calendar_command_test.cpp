@@ -12,6 +12,8 @@
 #include "cli/cli_support.h"
 #include "cli/json_report.h"
 #include "entry/command/calculate_command.h"
+#include "retro/calendar/calendar_svg.h"
+#include "retro/calendar/retrograde_calendar.h"
 
 namespace rizu::cli {
 namespace {
@@ -108,6 +110,8 @@ TEST(CalendarCommand, JsonHoldsTheFlagAndTheNearestPeriods) {
 // HTML reading keeps its runs and ends with the picture.
 TEST(CalendarCommand, ReadingExportsCarryTheSameCalendar) {
   const CliResult svg = RunTool({"calendar", "--date", "2000-03-01", "--format", "svg"});
+  Retrogrades state;
+  EXPECT_EQ(svg.out, CalendarSvg(BirthCalendar({2000, 3, 1}, state)));
   const CliResult html = RunTool(Reading("html"));
   ASSERT_EQ(html.status, kExitOk) << html.err;
   const std::size_t reading = html.out.find("Mercury Past Life");
