@@ -59,7 +59,8 @@ frmCalendar::frmCalendar(const QByteArray& svg, const QString& title, const QStr
 }
 
 void frmCalendar::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
+  // Escape closes, and so does Enter, which presses the only button.
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     close();
     return;
   }

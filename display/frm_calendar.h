@@ -26,7 +26,7 @@ class CalendarPicture : public QWidget {
 };
 
 // The retrograde calendar of the reading's birth in a window of its own,
-// beside the reading window; Escape or "&Close" closes it.
+// beside the reading window; Escape, Enter or "&Close" closes it.
 class frmCalendar : public QWidget {
   Q_OBJECT
 

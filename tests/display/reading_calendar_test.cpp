@@ -121,8 +121,12 @@ class ReadingCalendarTest : public QObject {
              qPrintable(calendar->picture->accessibleDescription()));
     W().cmdCalendar->click();  // a second press raises the same window
     QCOMPARE(W().CalendarWindow(), calendar);
-    QTest::keyClick(calendar, Qt::Key_Escape);
-    QVERIFY(!calendar->isVisible());
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+      W().cmdCalendar->click();
+      QVERIFY(calendar->isVisible());
+      QTest::keyClick(calendar, key);
+      QVERIFY2(!calendar->isVisible(), qPrintable(QString::number(key, 16)));
+    }
     QVERIFY(W().isVisible());
     QVERIFY(W().RTB->toPlainText().startsWith(QStringLiteral("Mercury Past Life")));
   }
