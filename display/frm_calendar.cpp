@@ -1,5 +1,7 @@
 #include "display/frm_calendar.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,8 +15,24 @@
 
 namespace rizu {
 
+namespace {
+
+// Screen readers announce the picture as a graphic, with its name and
+// description.
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String("rizu::CalendarPicture") || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
+}  // namespace
+
 CalendarPicture::CalendarPicture(const QByteArray& svg, QWidget* parent)
     : QWidget(parent), renderer_(new QSvgRenderer(svg, this)) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(PictureAccessible);
+    return true;
+  }();
+  (void)factoryInstalled;
   renderer_->setAspectRatioMode(Qt::KeepAspectRatio);
   setMinimumSize(renderer_->defaultSize() / 2);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

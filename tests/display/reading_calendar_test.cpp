@@ -1,5 +1,6 @@
 // The reading window's calendar and printout: the calendar window shows the
 // picture the exports write, and the printout says whose reading it is.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -115,7 +116,10 @@ class ReadingCalendarTest : public QObject {
     Retrogrades state;
     const RetrogradeCalendar model = BirthCalendar({2000, 3, 1}, state);
     QCOMPARE(calendar->Svg(), QByteArray::fromStdString(CalendarSvg(model)));
-    QCOMPARE(calendar->picture->accessibleName(), QString::fromStdString(CalendarTitle(model)));
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(calendar->picture);
+    QVERIFY(picture != nullptr);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(picture->text(QAccessible::Name), QString::fromStdString(CalendarTitle(model)));
     QVERIFY2(calendar->picture->accessibleDescription().contains(
                  QStringLiteral("Retrograde on that date: Mercury, retrograde from 2000-02-21 00:39 UT")),
              qPrintable(calendar->picture->accessibleDescription()));
