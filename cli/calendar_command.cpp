@@ -20,17 +20,6 @@ struct CalendarOptions {
   std::string format = "text";
 };
 
-// A date the station tables do not cover is refused: the calendar there
-// would be silently empty.
-CivilDate TabledDate(const std::string& text, std::string_view what) {
-  const CivilDate date = ParseIsoDate(text, what);
-  if (!WithinStationTables(date)) {
-    throw UsageError(std::string(what) + " " + text + " is outside the station tables, which cover " +
-                     FormatCalendarDate(kTablesFirstDay) + " to " + FormatCalendarDate(kTablesLastDay));
-  }
-  return date;
-}
-
 void PrintCalendar(const CalendarOptions& o, const CLI::App& sub) {
   const bool byDate = sub.count("--date") > 0;
   const bool byRange = sub.count("--from") > 0 || sub.count("--to") > 0;
@@ -39,10 +28,10 @@ void PrintCalendar(const CalendarOptions& o, const CLI::App& sub) {
   Retrogrades state;
   RetrogradeCalendar calendar;
   if (byDate) {
-    calendar = BirthCalendar(TabledDate(o.date, "--date"), state);
+    calendar = BirthCalendar(ParseStationTableDate(o.date, "--date"), state);
   } else {
-    const CivilDate from = TabledDate(o.from, "--from");
-    const CivilDate to = TabledDate(o.to, "--to");
+    const CivilDate from = ParseStationTableDate(o.from, "--from");
+    const CivilDate to = ParseStationTableDate(o.to, "--to");
     if (DaysFromCivil(from.year, from.month, from.day) > DaysFromCivil(to.year, to.month, to.day)) {
       throw UsageError("--from " + o.from + " is after --to " + o.to);
     }

@@ -10,6 +10,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/place_module.h"
+#include "entry/ground/message_text.h"
 #include "entry/places/place_lookup.h"
 #include "entry/record/time_zone_table.h"
 
@@ -24,16 +25,6 @@ struct PlacesOptions {
   std::string date;
   std::string time;
 };
-
-// Parses HH:MM (or H:MM) into hour and minute; UsageError otherwise.
-void ParseClockTime(std::string_view text, LocalDateTime& into) {
-  const auto colon = text.find(':');
-  if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3) {
-    throw UsageError("--time: expected a clock time HH:MM, got \"" + std::string(text) + "\"");
-  }
-  into.hour = ParseIntInRange(text.substr(0, colon), 0, 23, "--time (hour 0-23)");
-  into.minute = ParseIntInRange(text.substr(colon + 1), 0, 59, "--time (minute 0-59)");
-}
 
 // Hours from minutes, as short as exact: -240 gives "-4", 330 gives "5.5",
 // 345 gives "5.75", -296 gives "-4.93".
@@ -80,7 +71,7 @@ int RunPlaces(const PlacesOptions& o, const CLI::App& sub) {
   }
   const std::vector<AtlasCity> matches = lookup->Find(o.query);
   if (matches.empty()) {
-    std::cerr << "rizuzidi-cli: no place in the atlas matches \"" << o.query << "\"\n";
+    std::cerr << "rizuzidi-cli: no place in the atlas matches " << QuotedForMessage(o.query) << "\n";
     return kExitNoPlace;
   }
   TimeZoneTable zones;
@@ -107,7 +98,10 @@ void AddPlacesCommand(CLI::App& app, int& exitStatus) {
       "Look a place up in the offline atlas. Prints the matches, best first, tab-separated: name, state, country, "
       "latitude degrees, minutes, N/S, longitude degrees, minutes, E/W, IANA zone; with --date also the UTC offset "
       "in hours, daylight saving (0/1), the suggested zone slot and DST box (0/1), or - where no row fits");
-  sub->add_option("QUERY", opts->query, "Place phrase, such as \"Paris Texas USA\"")->required();
+  sub->add_option("QUERY", opts->query,
+                  "Place phrase, such as \"Paris Texas USA\"; only its first " +
+                      std::to_string(PlaceAtlas::kMaxPhraseWords) + " words are read")
+      ->required();
   CLI::Option* date = sub->add_option("--date", opts->date, "Birth date YYYY-MM-DD, for the zone columns");
   sub->add_option("--time", opts->time, "Local clock time HH:MM on that date (default 12:00)")->needs(date);
   sub->callback([opts, sub, &exitStatus] { exitStatus = RunPlaces(*opts, *sub); });

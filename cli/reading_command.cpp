@@ -14,6 +14,8 @@
 #include "entry/record/entry_inputs.h"
 #include "entry/record/time_zone_table.h"
 #include "entry/command/validation.h"
+#include "entry/ground/message_text.h"
+#include "entry/ground/utf8_text.h"
 #include "reading/html_sink.h"
 #include "retro/calendar/calendar_svg.h"
 #include "reading/plain_text_sink.h"
@@ -60,10 +62,20 @@ ListChoice ChooseNumber(const std::string& text, int low, int high, const char* 
   return {std::to_string(v), v - low};
 }
 
-// The degree and minute boxes hold at most three characters.
+// The degree and minute boxes hold at most three characters, counted as
+// the box counts them (an accented letter is one).
+constexpr std::size_t kDegreeBoxLength = 3;
+
 std::string DegreeBox(const std::string& text, const char* what) {
-  if (text.size() > 3) throw UsageError(std::string(what) + ": at most 3 characters, got \"" + text + "\"");
+  if (Utf16Length(text) > kDegreeBoxLength) {
+    throw UsageError(std::string(what) + ": at most 3 characters, got " + QuotedForMessage(text));
+  }
   return text;
+}
+
+// The document forms of the reading. An empty --format names none of them.
+bool IsReadingFormat(const std::string& format) {
+  return format == "text" || format == "html" || format == "rtf" || format == "json";
 }
 
 EntryInputs ToEntryInputs(const ReadingOptions& o, CLI::App& sub) {
@@ -97,15 +109,22 @@ EntryInputs ToEntryInputs(const ReadingOptions& o, CLI::App& sub) {
 // reason on a line of its own, so that an empty or partial reading never
 // passes unnoticed; the JSON form also lists them under "StageFailures" and
 // "StageFailureReasons".
+constexpr std::size_t kShownReasonLimit = 200;
+
 void ReportFailures(const std::vector<StageFailure>& failures) {
   if (failures.empty()) return;
   std::cerr << "rizuzidi-cli: steps that failed:";
   for (const StageFailure& f : failures) std::cerr << ' ' << f.step;
   std::cerr << "\n";
-  for (const StageFailure& f : failures) std::cerr << "rizuzidi-cli:   " << f.step << ": " << f.reason << "\n";
+  for (const StageFailure& f : failures) {
+    std::cerr << "rizuzidi-cli:   " << f.step << ": " << EscapedForMessage(f.reason, kShownReasonLimit) << "\n";
+  }
 }
 
 int RunReading(const ReadingOptions& o, CLI::App& sub) {
+  if (!IsReadingFormat(o.format)) {
+    throw UsageError("--format: expected text, html, rtf or json, got " + QuotedForMessage(o.format));
+  }
   const EntryInputs in = ToEntryInputs(o, sub);
   TodayClock today = SystemToday;
   if (sub.count("--today") > 0) {
@@ -140,7 +159,9 @@ int RunReading(const ReadingOptions& o, CLI::App& sub) {
   }
   std::cout.flush();
   ReportFailures(command.Failures());
-  return kExitOk;
+  // The reading stays written, as the window shows it; the status tells a
+  // script that part of it is missing.
+  return command.Failures().empty() ? kExitOk : kExitStepFailed;
 }
 
 }  // namespace

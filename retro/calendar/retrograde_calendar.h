@@ -52,8 +52,8 @@ inline constexpr int kCalendarWindowMonths = 6;
 
 // The days the station tables cover: every period whose retrograde station
 // falls in these years is listed.
-inline constexpr CivilDate kTablesFirstDay{1900, 1, 1};
-inline constexpr CivilDate kTablesLastDay{2050, 12, 31};
+inline constexpr CivilDate kTablesFirstDay{kFirstStationYear, 1, 1};
+inline constexpr CivilDate kTablesLastDay{kLastStationYear, 12, 31};
 
 // Whether a date lies within kTablesFirstDay to kTablesLastDay.
 bool WithinStationTables(const CivilDate& date);

@@ -1,6 +1,9 @@
 // The application shell: start-up with its single-instance rule, shutdown,
 // the web links, the place search, the print dialog set-up and the About box.
 #include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QPalette>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,7 +23,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "app/shared/click_label.h"
 #include "app/desktop_program.h"
@@ -29,6 +37,7 @@
 #include "app/shared/shutdown.h"
 #include "app/single_instance.h"
 #include "app/shared/web_links.h"
+#include "app/shared/window_style.h"
 #include "display/frm_display.h"
 #include "entry/window/frm_main.h"
 #include "fake_services.h"
@@ -134,6 +143,120 @@ class AppShellTest : public QObject {
     QCOMPARE(QFileInfo(DefaultLockPath()).absolutePath(), QFileInfo(runtime).absoluteFilePath());
   }
 
+  // Whatever a lock file holds, and whatever stands at its path, a lock
+  // that no running instance holds never blocks the start; and the rule
+  // still holds for the next start.
+  void unreadableLockDoesNotBlock_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("empty") << QStringLiteral("empty");
+    QTest::newRow("garbage") << QStringLiteral("garbage");
+    QTest::newRow("other host") << QStringLiteral("other host");
+    QTest::newRow("directory") << QStringLiteral("directory");
+    QTest::newRow("symlink") << QStringLiteral("symlink");
+    QTest::newRow("dangling symlink") << QStringLiteral("dangling symlink");
+    QTest::newRow("pipe") << QStringLiteral("pipe");
+  }
+
+  void unreadableLockDoesNotBlock() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("program.lock"));
+    const QString target = dir.filePath(QStringLiteral("target.txt"));
+    const QByteArray targetText = "a file the lock must not touch\n";
+    const auto write = [](const QString& file, const QByteArray& text) {
+      QFile f(file);
+      return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+    };
+    if (kind == QLatin1String("empty")) QVERIFY(write(path, {}));
+    if (kind == QLatin1String("garbage")) QVERIFY(write(path, QByteArray("\xff\x00garbage\n-17\n", 15)));
+    if (kind == QLatin1String("other host")) QVERIFY(write(path, "1\nrizuzidi\nsome-other-host\n"));
+    if (kind == QLatin1String("directory")) QVERIFY(QDir().mkpath(path));
+    if (kind == QLatin1String("symlink")) {
+      QVERIFY(write(target, targetText));
+      QVERIFY(QFile::link(target, path));
+    }
+    if (kind == QLatin1String("dangling symlink")) QVERIFY(QFile::link(target, path));
+    if (kind == QLatin1String("pipe")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    FakeServices services;
+    DesktopProgram first(services.Bundle(), path);
+    QVERIFY(first.StartApplication());
+    QVERIFY(services.messages.shown.empty());
+    // A second start in the meantime is refused: the rule still works.
+    DesktopProgram second(services.Bundle(), path);
+    QVERIFY(!second.StartApplication());
+    QCOMPARE(services.messages.shown.size(), std::size_t{1});
+    // A symlink is never followed: what it points at is left as it was.
+    if (kind == QLatin1String("symlink")) {
+      QFile f(target);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.readAll(), targetText);
+    }
+    if (kind == QLatin1String("dangling symlink")) QVERIFY(!QFileInfo::exists(target));
+  }
+
+  // Several starts at the same moment: exactly one holds the lock.
+  void simultaneousStartsGiveOneHolder() {
+    const QString path = LockPath("race.lock");
+    constexpr int kStarts = 4;
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < kStarts; ++i) {
+      starts.push_back(std::make_unique<QProcess>());
+      starts.back()->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kHoldLockArgument), path});
+    }
+    int holders = 0, refused = 0;
+    for (auto& p : starts) {
+      QVERIFY(p->waitForStarted(10000));
+      if (p->waitForReadyRead(5000) && p->readAllStandardOutput().startsWith("locked")) {
+        ++holders;
+      } else {
+        p->waitForFinished(10000);  // false when it has ended already
+        if (p->state() == QProcess::NotRunning && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 2) {
+          ++refused;
+        }
+      }
+    }
+    QCOMPARE(holders, 1);
+    QCOMPARE(refused, kStarts - 1);
+    for (auto& p : starts) {
+      p->kill();
+      p->waitForFinished(10000);
+    }
+  }
+
+  // Without a runtime directory the lock goes to a folder of this user
+  // alone inside the shared temporary folder, never to a shared name; a
+  // folder there that someone else could have planted is not used.
+  void fallbackLockIsPerUser() {
+    QTemporaryDir temp;
+    const QString runtime = dir_.path();
+    QCOMPARE(LockPathIn(runtime, temp.path()), QDir(runtime).filePath(QStringLiteral("rizuzidi.lock")));
+
+    const QString folder = temp.filePath(QStringLiteral("rizuzidi-%1").arg(::getuid()));
+    const QString path = LockPathIn(QString(), temp.path());
+    QCOMPARE(path, QDir(folder).filePath(QStringLiteral("rizuzidi.lock")));
+    QCOMPARE(QFileInfo(folder).permissions() & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther),
+             QFileDevice::Permissions{});
+    SingleInstance instance(path);
+    QVERIFY(instance.TryAcquire());
+
+    QTemporaryDir planted;
+    const QString plantedFolder = planted.filePath(QStringLiteral("rizuzidi-%1").arg(::getuid()));
+    QVERIFY(QFile::link(dir_.path(), plantedFolder));
+    QCOMPARE(LockPathIn(QString(), planted.path()), QString());
+    QVERIFY(QFile::remove(plantedFolder));
+    QVERIFY(QDir().mkpath(plantedFolder));
+    QVERIFY(QFile::setPermissions(plantedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::WriteGroup | QFile::WriteOther | QFile::ExeOther));
+    QCOMPARE(LockPathIn(QString(), planted.path()), QString());
+
+    // No usable path at all: the program starts, without the rule.
+    FakeServices services;
+    DesktopProgram program(services.Bundle(), QString());
+    QVERIFY(program.StartApplication());
+    QVERIFY(services.messages.shown.empty());
+  }
+
   void shutdownUnloadsEveryWindow() {
     FakeServices services;
     int shutdowns = 0;
@@ -224,6 +347,73 @@ class AppShellTest : public QObject {
     QCOMPARE(dialog.printRange(), selection ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
   }
 
+  // --help and --version answer on the terminal; anything else starts the
+  // window (options of the window system are the window system's).
+  void commandLineAnswers_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("output");  // the whole output, or its first line for help
+    QTest::newRow("--version") << QStringList{"rizuzidi", "--version"} << true << "rizuzidi 1.20\n";
+    QTest::newRow("-v") << QStringList{"rizuzidi", "-v"} << true << "rizuzidi 1.20\n";
+    QTest::newRow("--help") << QStringList{"rizuzidi", "--help"} << true << "Usage: rizuzidi [options]";
+    QTest::newRow("-h") << QStringList{"rizuzidi", "-h"} << true << "Usage: rizuzidi [options]";
+    QTest::newRow("help after a window-system option")
+        << QStringList{"rizuzidi", "-platform", "xcb", "--help"} << true << "Usage: rizuzidi [options]";
+    QTest::newRow("nothing") << QStringList{"rizuzidi"} << false << "";
+    QTest::newRow("window-system option") << QStringList{"rizuzidi", "-style", "fusion"} << false << "";
+  }
+
+  void commandLineAnswers() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, answered);
+    QFETCH(QString, output);
+    std::ostringstream out;
+    const std::optional<int> status = AnswerCommandLine(arguments, out);
+    QCOMPARE(status.has_value(), answered);
+    const QString text = QString::fromStdString(out.str());
+    if (!answered) {
+      QVERIFY(text.isEmpty());
+    } else if (output.startsWith("Usage:")) {
+      QCOMPARE(*status, 0);
+      QCOMPARE(text.section('\n', 0, 0), output);
+      QVERIFY2(text.contains("Veyra Rizu Zidi Zorivuvav v1.20") && text.contains("--version"), qPrintable(text));
+    } else {
+      QCOMPARE(*status, 0);
+      QCOMPARE(text, output);
+    }
+  }
+
+  // The desktop entry is found by its name (the application id) and by
+  // the window class (StartupWMClass), both the ones the program sets.
+  void desktopEntryMatchesTheProgram() {
+    SetApplicationIdentity();
+    QFile entry(QStringLiteral(RIZU_DESKTOP_FILE));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+    QCOMPARE(QFileInfo(entry).fileName(), QGuiApplication::desktopFileName() + QStringLiteral(".desktop"));
+    QVERIFY(lines.contains(QStringLiteral("StartupWMClass=") + QCoreApplication::applicationName()));
+    QVERIFY(lines.contains(QStringLiteral("Icon=") + QGuiApplication::desktopFileName()));
+  }
+
+  // One look on every desktop: whatever the desktop's colours, the
+  // program's own dialogs, menus and lists get the windows' light colours.
+  void oneLightLookForEveryWindow() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    FakeServices services;
+    DesktopProgram program(services.Bundle(), LockPath("look.lock"));
+    QVERIFY(program.StartApplication());
+    const QColor grey = LightWindowPalette().color(QPalette::Window);
+    QMenu menu;
+    QDialog dialog;
+    for (QWidget* w : std::initializer_list<QWidget*>{&menu, &dialog, program.EntryWindow()}) {
+      QCOMPARE(w->palette().color(QPalette::Window), grey);
+      QCOMPARE(w->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+  }
+
   void aboutBoxContentsAndLinks() {
     FakeServices services;
     QWidget owner;
@@ -252,6 +442,13 @@ class AppShellTest : public QObject {
                  {about->lblHomePage, "lblHomePage"},
                  {about->cmdOK, "cmdOK"}});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // OK has the focus; Tab goes on through the links in their order.
+    QApplication::setActiveWindow(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    const QList<QWidget*> chain = rizu::testing::TabChain();
+    QVERIFY2(chain == (QList<QWidget*>{about->cmdOK, about->lblCoBrand, about->lblHomePage}),
+             qPrintable(rizu::testing::Names(chain)));
 
     QTest::mouseClick(about->lblHomePage, Qt::LeftButton);
     QTest::mouseClick(about->lblCoBrand, Qt::LeftButton);

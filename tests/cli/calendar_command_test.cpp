@@ -55,8 +55,8 @@ TEST(CalendarCommand, RefusesDatesTheTablesDoNotCoverAndUnclearRequests) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"calendar", "--date", "1899-12-31"}, "--date 1899-12-31 is outside the station tables, which cover 1900-01-01 to 2050-12-31"},
-      {{"calendar", "--from", "2050-12-01", "--to", "2051-01-01"}, "--to 2051-01-01 is outside the station tables"},
+      {{"calendar", "--date", "1899-12-31"}, "--date: 1899-12-31 is outside the station tables, which cover 1900-01-01 to 2050-12-31"},
+      {{"calendar", "--from", "2050-12-01", "--to", "2051-01-01"}, "--to: 2051-01-01 is outside the station tables"},
       {{"calendar", "--from", "2000-03-02", "--to", "2000-03-01"}, "--from 2000-03-02 is after --to 2000-03-01"},
       {{"calendar", "--from", "2000-03-02"}, "give both --from and --to"},
       {{"calendar", "--date", "2000-03-02", "--from", "2000-03-01", "--to", "2000-03-04"}, "give either --date"},
