@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/calendar_json.h"
 #include "cli/chart_json.h"
 #include "cli/cli_support.h"
 #include "cli/json_report.h"
@@ -16,6 +17,7 @@
 #include "entry/ground/message_text.h"
 #include "entry/ground/utf8_text.h"
 #include "reading/html_sink.h"
+#include "retro/calendar/calendar_svg.h"
 #include "reading/plain_text_sink.h"
 #include "reading/rtf_sink.h"
 #include "reading/run_recorder.h"
@@ -142,7 +144,8 @@ int RunReading(const ReadingOptions& o, CLI::App& sub) {
   } else if (o.format == "html") {
     HtmlSink html;
     failures = command.Run(in, html);
-    std::cout << html.Document();
+    const std::optional<RetrogradeCalendar> calendar = BirthRecordCalendar(command.Record());
+    std::cout << html.Document(calendar ? CalendarSvg(*calendar) : std::string());
   } else if (o.format == "rtf") {
     RtfSink rtf;
     failures = command.Run(in, rtf);

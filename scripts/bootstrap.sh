@@ -10,7 +10,7 @@ set -euo pipefail
 build_packages=(
   build-essential cmake pkg-config
   libcli11-dev nlohmann-json3-dev
-  qt6-base-dev libgl-dev libxkbcommon-dev libvulkan-dev libqt6svg6
+  qt6-base-dev qt6-svg-dev libgl-dev libxkbcommon-dev libvulkan-dev libqt6svg6
   libgeonames-dev libhowardhinnant-date-dev tzdata
 )
 test_packages=(
@@ -18,7 +18,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libswe-dev swe-basic-data
   xvfb xauth fonts-dejavu-core
-  desktop-file-utils appstream poppler-utils
+  desktop-file-utils appstream poppler-utils libxml2-utils
   openbox xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
   file lintian libgtk-3-bin
 )
