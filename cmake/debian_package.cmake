@@ -38,14 +38,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.rizuzidi.example/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# Libraries from what the binaries link; besides them, what is read or
-# loaded only at run time: the tz database, and Qt's SVG plugins for the
-# program's icon.
+# Libraries from what the binaries link (among them libqt6svg6, which also
+# holds Qt's SVG plugins that draw the program's icon); besides them, what is
+# read only at run time: the tz database.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "tzdata")
-if(RIZU_BUILD_GUI)
-  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6svg6")
-endif()
 # The binaries are stripped, the files that Debian wants compressed are
 # compressed and the package's changelog is written in the staging folder,
 # just before the package is built.
