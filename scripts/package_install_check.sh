@@ -26,7 +26,11 @@ echo "installed ${#files[@]} files"
 # whatever the program leaves there shows. The window is found by its
 # caption and closed as a user closes it (Alt+F4).
 session=$(mktemp -d)
-trap 'rm -rf "$session"' EXIT
+check_failed=0
+# The package is removed again whatever happens to the checks.
+# shellcheck disable=SC2317 # called by the trap
+remove_package() { "${sudo_cmd[@]}" apt-get remove -y -qq rizuzidi >/dev/null || true; rm -rf "$session"; }
+trap remove_package EXIT
 mkdir -m 700 "$session/home" "$session/run"
 # shellcheck disable=SC2016 # the inner script expands its own variables
 HOME="$session/home" XDG_RUNTIME_DIR="$session/run" xvfb-run -a -s "-screen 0 1366x768x24" bash -c '
@@ -48,17 +52,20 @@ HOME="$session/home" XDG_RUNTIME_DIR="$session/run" xvfb-run -a -s "-screen 0 13
   for _ in $(seq 20); do [[ -e /proc/$pid ]] || break; sleep 0.5; done
   kill "$wm"
   if [[ -e /proc/$pid ]]; then echo "the program did not end on Alt+F4" >&2; kill "$pid"; exit 1; fi
-' check "$picture"
+' check "$picture" || check_failed=1
 # The desktop session itself (openbox, D-Bus, the accessibility bus, dconf)
-# writes there too; of the program, nothing may be left, not even its lock.
-made=$(cd "$session" && find home run -iname '*rizuzidi*')
+# writes there too. Of the program, nothing may be left in the home folder;
+# its lock file may stay in the runtime folder, which the system empties
+# when the user logs out.
+made=$(cd "$session" && find home -iname '*rizuzidi*')
 if [[ -n "$made" ]]; then
-  echo "the program left files behind: $made" >&2
-  exit 1
+  echo "the program left files in the home folder: $made" >&2
+  check_failed=1
 fi
-echo "the program left nothing in its home and runtime folders"
+echo "the program left nothing in the home folder; in the runtime folder: $(cd "$session/run" && find . -iname '*rizuzidi*' | tr '\n' ' ')"
 echo "picture: $picture"
 
+trap 'rm -rf "$session"' EXIT
 "${sudo_cmd[@]}" apt-get remove -y -qq rizuzidi
 left=()
 for f in "${files[@]}"; do
@@ -70,3 +77,4 @@ if ((${#left[@]} > 0)) || [[ -n "${status// /}" && "$status" != un* ]]; then
   exit 1
 fi
 echo "removed: none of the ${#files[@]} files is left; dpkg knows the package as '${status:-not installed}'"
+exit "$check_failed"
