@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include "cli/cli_app.h"
 #include "cli/cli_support.h"
@@ -13,7 +14,7 @@ namespace rizu::cli {
 
 int RunCli(int argc, const char* const* argv) {
   CLI::App app{"Veyra Rizu Zidi Zorivuvav: past-life readings from the command line", "rizuzidi-cli"};
-  app.set_version_flag("--version", kWindowCaption);
+  app.set_version_flag("--version", std::string("rizuzidi-cli ") + kVersion);
   app.require_subcommand(1);
   // A repeated option counts with its last value, in every subcommand;
   // subcommands take their option defaults from the app when added.

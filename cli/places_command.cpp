@@ -10,6 +10,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/place_module.h"
+#include "cli/value_forms.h"
 #include "entry/places/place_lookup.h"
 #include "entry/record/time_zone_table.h"
 
@@ -24,16 +25,6 @@ struct PlacesOptions {
   std::string date;
   std::string time;
 };
-
-// Parses HH:MM (or H:MM) into hour and minute; UsageError otherwise.
-void ParseClockTime(std::string_view text, LocalDateTime& into) {
-  const auto colon = text.find(':');
-  if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3) {
-    throw UsageError("--time: expected a clock time HH:MM, got \"" + std::string(text) + "\"");
-  }
-  into.hour = ParseIntInRange(text.substr(0, colon), 0, 23, "--time (hour 0-23)");
-  into.minute = ParseIntInRange(text.substr(colon + 1), 0, 59, "--time (minute 0-59)");
-}
 
 // Hours from minutes, as short as exact: -240 gives "-4", 330 gives "5.5",
 // 345 gives "5.75", -296 gives "-4.93".
@@ -70,7 +61,11 @@ int RunPlaces(const PlacesOptions& o, const CLI::App& sub) {
   if (sub.count("--date") > 0) {
     const CivilDate d = ParseIsoDate(o.date, "--date");
     when = LocalDateTime{d.year, d.month, d.day, kNoonHour, 0};
-    if (sub.count("--time") > 0) ParseClockTime(o.time, *when);
+    if (sub.count("--time") > 0) {
+      const ClockTime t = ParseClockTime(o.time, "--time");
+      when->hour = t.hour;
+      when->minute = t.minute;
+    }
   }
   const std::unique_ptr<PlaceLookup> lookup = LoadPlaceLookup();
   if (!lookup->AtlasBuilt()) {

@@ -14,7 +14,7 @@
 #include "app/shared/web_search.h"
 #include "entry/ground/version.h"
 #include "entry/places/applied_place.h"
-#include "entry/places/degrees_minutes.h"
+#include "entry/ground/degrees_minutes.h"
 
 namespace rizu {
 namespace {
