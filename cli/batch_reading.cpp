@@ -81,7 +81,9 @@ int RunBatch(std::istream& in, std::ostream& out, const BirthValues& commandLine
   while (const std::optional<CsvRecord> row = reader.Next()) {
     const nlohmann::ordered_json answer = AnswerRow(*row, columns, commandLine, places);
     anyFailed = anyFailed || answer.at("status") != kExitOk;
-    out << DumpJson(answer) << '\n';
+    // One line per answer; bytes that are not UTF-8 become U+FFFD, as in
+    // the single reading's JSON.
+    out << answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   }
   out.flush();
   return anyFailed ? kExitInvalidInput : kExitOk;

@@ -112,8 +112,7 @@ void AddReadingCommand(CLI::App& app, int& exitStatus) {
       ->check(CLI::IsMember({"text", "html", "rtf", "json"}));
   sub->add_flag("--crlf", output->crlf, "End the text form's lines with CR LF, as the reading box does");
   sub->add_option("--batch", output->batch,
-                  "Read births from a CSV file (- for standard input) whose header names the columns after these "
-                  "options (name,date,time,place,zone,dst,lat,lon,...); write one JSON object a line for each row");
+                  "CSV of births (- for standard input), columns named as these options; writes JSON Lines");
   sub->callback([values, output, sub, &exitStatus] { exitStatus = RunReading(*values, *output, *sub); });
 }
 

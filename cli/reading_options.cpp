@@ -1,5 +1,6 @@
 #include "cli/reading_options.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include "cli/cli_support.h"
@@ -88,7 +89,8 @@ ListChoice ZoneRow(const TimeZoneTable& zones, int slot) {
 // and country boxes, which the dialog finds already filled.
 std::optional<std::string> FillPlace(const std::string& phrase, PlaceFinder& places, const TimeZoneTable& zones,
                                      EntryInputs& in) {
-  const PlaceFill fill = places.Fill(phrase, TypedBirthMoment(in));
+  const std::optional<LocalDateTime> birth = TypedBirthMoment(in);
+  const PlaceFill fill = places.Fill(phrase, birth);
   const AppliedPlace& p = fill.values.applied;
   in.txtLatD = std::to_string(p.latDegrees);
   in.txtLatM = std::to_string(p.latMinutes);
@@ -104,8 +106,13 @@ std::optional<std::string> FillPlace(const std::string& phrase, PlaceFinder& pla
   in.txtState = fill.city.state;
   in.txtCountry = fill.city.country;
   if (!fill.zoneProblem) return std::nullopt;
+  char when[64] = "";
+  if (birth) {
+    std::snprintf(when, sizeof when, " --date %04d-%02d-%02d --time %02d:%02d", birth->year, birth->month, birth->day,
+                  birth->hour, birth->minute);
+  }
   return "--place: " + *fill.zoneProblem + "; give --zone, or choose the place and zone with `rizuzidi-cli places \"" +
-         phrase + "\" --date YYYY-MM-DD --time HH:MM`";
+         phrase + "\"" + when + "`";
 }
 
 void FillCoordinates(const Given& g, EntryInputs& in) {

@@ -24,8 +24,7 @@ inline constexpr std::array<BirthOption, 25> kBirthOptions{{
     {"name", "Name", false},
     {"date", "Birth date YYYY-MM-DD (instead of --day, --month, --year)", false},
     {"time", "Local clock time HH:MM (instead of --hour, --minute)", false},
-    {"place", "Birth place phrase such as \"Chicago Illinois USA\": its best atlas match fills the coordinates, "
-              "directions, city, state, country, zone and daylight-saving box; other options win", false},
+    {"place", "Birth place (\"Chicago Illinois USA\"): the atlas's best match fills the place and zone", false},
     {"zone", "Time zone: a slot 0-70, its row text, its zone name or its abbreviation (see `zones`)", false},
     {"dst", "Daylight saving time was in force", true},
     {"lat", "Latitude in signed decimal degrees, north positive (41.85)", false},
