@@ -1,6 +1,8 @@
 #include "cli/batch_reading.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,9 +45,26 @@ nlohmann::ordered_json Refusal(std::size_t line, int status, const std::string& 
   return {{"row", line}, {"status", status}, {"message", message}};
 }
 
+// The calculate commands of a batch, one for each "today" the rows name
+// (mostly one), each living for the whole batch as the window's does for
+// the whole run.
+class Commands {
+ public:
+  CalculateCommand& For(const BirthValues& values) {
+    const auto today = values.find("today");
+    const std::string key = today == values.end() ? std::string() : today->second;
+    std::unique_ptr<CalculateCommand>& command = byToday_[key];
+    if (!command) command = std::make_unique<CalculateCommand>(TodayFrom(values));
+    return *command;
+  }
+
+ private:
+  std::map<std::string, std::unique_ptr<CalculateCommand>> byToday_;
+};
+
 // The answer for one row, as the single reading would give it.
 nlohmann::ordered_json AnswerRow(const CsvRecord& row, const std::vector<std::string>& columns,
-                                 const BirthValues& commandLine, PlaceFinder& places) {
+                                 const BirthValues& commandLine, PlaceFinder& places, Commands& commands) {
   if (row.fault) return Refusal(row.line, kExitUsage, *row.fault);
   if (row.fields.size() != columns.size()) {
     return Refusal(row.line, kExitUsage,
@@ -58,7 +77,7 @@ nlohmann::ordered_json AnswerRow(const CsvRecord& row, const std::vector<std::st
   }
   try {
     const FilledInputs filled = EntryInputsFrom(values, places);
-    CalculateCommand command(TodayFrom(values));
+    CalculateCommand& command = commands.For(values);
     if (const auto failed = FirstFailedRule(filled.inputs)) return Refusal(row.line, kExitInvalidInput, failed->message);
     if (filled.zoneProblem) return Refusal(row.line, kExitUsage, *filled.zoneProblem);
     RunRecorder runs;
@@ -77,9 +96,10 @@ int RunBatch(std::istream& in, std::ostream& out, const BirthValues& commandLine
   CsvReader reader(in);
   const std::vector<std::string> columns = ReadHeader(reader);
   PlaceFinder places;
+  Commands commands;
   bool anyFailed = false;
   while (const std::optional<CsvRecord> row = reader.Next()) {
-    const nlohmann::ordered_json answer = AnswerRow(*row, columns, commandLine, places);
+    const nlohmann::ordered_json answer = AnswerRow(*row, columns, commandLine, places, commands);
     anyFailed = anyFailed || answer.at("status") != kExitOk;
     // One line per answer; bytes that are not UTF-8 become U+FFFD, as in
     // the single reading's JSON.

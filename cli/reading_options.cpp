@@ -81,6 +81,16 @@ void FillMoment(const Given& g, EntryInputs& in) {
   if (const std::string* v = g.Value("minute")) in.cboMinute = ChooseNumber(*v, 0, 59, "--minute");
 }
 
+// The zone table never changes: one load serves every birth of a run.
+const TimeZoneTable& LoadedZones() {
+  static const TimeZoneTable zones = [] {
+    TimeZoneTable t;
+    LoadTimeZoneTable(t);
+    return t;
+  }();
+  return zones;
+}
+
 ListChoice ZoneRow(const TimeZoneTable& zones, int slot) {
   return {zones.ZoneRowText[static_cast<std::size_t>(slot)], slot};
 }
@@ -143,8 +153,7 @@ void FillCoordinates(const Given& g, EntryInputs& in) {
 FilledInputs EntryInputsFrom(const BirthValues& values, PlaceFinder& places) {
   const Given g(values);
   CheckExclusions(g);
-  TimeZoneTable zones;
-  LoadTimeZoneTable(zones);
+  const TimeZoneTable& zones = LoadedZones();
   FilledInputs out{EntryInputs::StartState(), std::nullopt};
   EntryInputs& in = out.inputs;
   FillMoment(g, in);

@@ -139,6 +139,27 @@ TEST(BatchReading, ReadsSpreadsheetCsv) {
   EXPECT_EQ(answers[0].at("row"), 3);
 }
 
+// The kinds of row a generated batch cycles through, and the status each is
+// answered with: every thousandth row a whole reading, the others refused
+// in each of the ways a row can be.
+int GeneratedStatus(std::size_t line) {
+  if (line % 1000 == 0) return kExitOk;
+  return line % 4 == 0 ? kExitInvalidInput : kExitUsage;
+}
+
+std::string GeneratedRow(std::size_t line) {
+  char row[160];
+  const int status = GeneratedStatus(line);
+  const char* name = status == kExitOk ? "P" : "";
+  std::snprintf(row, sizeof row, "%s%s,19%02zu-%02zu-%02zu,%02zu:%02zu,%s,%zu.5,-%zu.25,C,S,K\n",
+                line % 4 == 1 && status != kExitOk ? "\"" : "", name, line % 100, line % 12 + 1, line % 28 + 1,
+                line % 24, line % 60, line % 4 == 3 && status != kExitOk ? "Mars" : "18", line % 90, line % 180);
+  std::string text = row;
+  if (line % 4 == 2 && status != kExitOk) text.erase(text.rfind(','));  // one field short
+  if (line % 4 == 2 && status != kExitOk) text += '\n';
+  return text;
+}
+
 // Hands out a CSV of `rows` births one line at a time, counting the lines
 // handed out, so that a test can see how far ahead of its answers the batch
 // reads.
@@ -150,18 +171,13 @@ class GeneratedCsv : public std::streambuf {
  protected:
   int_type underflow() override {
     if (handedOut_ > rows_) return traits_type::eof();
-    const int m = static_cast<int>(handedOut_ % 12) + 1;
-    char row[128];
-    std::snprintf(row, sizeof row, "P%zu,19%02zu-%02d-%02zu,%02zu:%02zu,%zu,%zu.5,-%zu.25,C,S,K\n", handedOut_,
-                  handedOut_ % 100, m, handedOut_ % 28 + 1, handedOut_ % 24, handedOut_ % 60, handedOut_ % 71,
-                  handedOut_ % 90, handedOut_ % 180);
-    Refill(row);
+    Refill(GeneratedRow(handedOut_ + 1));
     return traits_type::to_int_type(*gptr());
   }
 
  private:
-  void Refill(const char* text) {
-    line_ = text;
+  void Refill(std::string text) {
+    line_ = std::move(text);
     setg(line_.data(), line_.data(), line_.data() + line_.size());
     ++handedOut_;
   }
@@ -193,9 +209,14 @@ class AnswerChecker : public std::streambuf {
         continue;
       }
       ++answers;
-      const std::string expected = "{\"row\":" + std::to_string(answers + 1) + ",\"status\":0,\"reading\":";
-      if (head_.compare(0, expected.size(), expected) != 0) ++wrongAnswers;
-      largestLead = std::max(largestLead, in_.LinesHandedOut() - (answers + 1));
+      const std::size_t line = answers + 1;
+      const int status = GeneratedStatus(line);
+      const std::string expected = "{\"row\":" + std::to_string(line) + ",\"status\":" + std::to_string(status) +
+                                   (status == kExitOk ? ",\"reading\":" : ",\"message\":");
+      if (head_.compare(0, expected.size(), expected) != 0) {
+        if (++wrongAnswers < 5) ADD_FAILURE() << "expected " << expected << "..., got " << head_;
+      }
+      largestLead = std::max(largestLead, in_.LinesHandedOut() - line);
       head_.clear();
     }
     return n;
@@ -207,7 +228,7 @@ class AnswerChecker : public std::streambuf {
   std::string head_;
 };
 
-// A hundred thousand births: each answered once and in order, and the batch
+// A hundred thousand rows: each answered once and in order, and the batch
 // never reads more than a line ahead of what it has answered, so its memory
 // does not grow with the input.
 TEST(BatchReading, StreamsAHundredThousandRows) {
@@ -216,7 +237,7 @@ TEST(BatchReading, StreamsAHundredThousandRows) {
   AnswerChecker sink(source);
   std::istream in(&source);
   std::ostream out(&sink);
-  EXPECT_EQ(RunBatch(in, out, {{"today", "2026-12-12"}}), kExitOk);
+  EXPECT_EQ(RunBatch(in, out, {{"today", "2026-12-12"}}), kExitInvalidInput);
   EXPECT_EQ(sink.answers, kRows);
   EXPECT_EQ(sink.wrongAnswers, 0u);
   EXPECT_LE(sink.largestLead, 1u);

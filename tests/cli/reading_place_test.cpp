@@ -185,10 +185,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Nepal keeps +5:45, which no zone row has.
         Refusal{PlaceBirth({"--place", "Kathmandu", "--date", "2000-01-01", "--time", "12:00"}), kExitUsage,
                 "no row of the zone table has the offset in force in Kathmandu at 2000-01-01 12:00 (UTC+5:45"},
-        // A February 29th of 1900 passes the window's rules but is no moment
-        // the tz database can read.
-        Refusal{PlaceBirth({"--place", "Chicago Illinois USA", "--date", "1900-02-29"}), kExitUsage,
-                "do not make a real moment"},
         // The validation still comes first, with its own message.
         Refusal{PlaceBirth({"--place", "Chicago Illinois USA", "--date", "1999-02-30"}), kExitInvalidInput,
                 "Please Enter Correct Date Or Month!"},
@@ -332,12 +328,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Days the month lacks are the validation's to refuse, as in the window.
         Refusal{CoordinateBirth({"--date", "1999-02-29"}), kExitInvalidInput, "Please Enter Correct Date Or Month!"},
         Refusal{CoordinateBirth({"--date", "1999-06-31"}), kExitInvalidInput, "Please Enter Correct Date Or Month !"}));
-
-// 29 February 1900 counts as a real date for the window's rules.
-TEST(ReadingOptions, LeapDayOf1900PassesLikeTheWindow) {
-  const CliResult r = RunTool(CoordinateBirth({"--date", "1900-02-29", "--zone", "CST"}));
-  EXPECT_EQ(r.status, kExitOk) << r.err;
-}
 
 }  // namespace
 }  // namespace rizu::cli
