@@ -13,6 +13,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
   poppler-utils libqt6svg6
+  help2man man-db bash-completion
 )
 missing=()
 for p in "${packages[@]}"; do
