@@ -1,9 +1,11 @@
 #include "cli/batch_reading.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ std::vector<std::string> ReadHeader(CsvReader& reader) {
   std::vector<std::string> columns = header->fields;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const std::string& c = columns[i];
-    const bool known = std::any_of(kBirthOptions.begin(), kBirthOptions.end(),
+    const bool known = std::any_of(std::begin(kBirthOptions), std::end(kBirthOptions),
                                    [&](const BirthOption& o) { return c == o.name; });
     if (!known) {
       std::string names;
@@ -41,8 +43,18 @@ std::vector<std::string> ReadHeader(CsvReader& reader) {
   return columns;
 }
 
-nlohmann::ordered_json Refusal(std::size_t line, int status, const std::string& message) {
-  return {{"row", line}, {"status", status}, {"message", message}};
+std::string DumpLine(const nlohmann::ordered_json& j) {
+  // Bytes that are not UTF-8 become U+FFFD, as in the single reading's JSON.
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+struct Answer {
+  int status = 0;
+  std::string line;  // the JSON object, without its line break
+};
+
+Answer Refusal(std::size_t line, int status, const std::string& message) {
+  return {status, DumpLine(nlohmann::ordered_json{{"row", line}, {"status", status}, {"message", message}})};
 }
 
 // The calculate commands of a batch, one for each "today" the rows name
@@ -62,9 +74,64 @@ class Commands {
   std::map<std::string, std::unique_ptr<CalculateCommand>> byToday_;
 };
 
+// The written JSON of the readings of a batch. A reading is its runs alone,
+// and a batch has few distinct ones (one for each set of retrograde
+// planets), so each is written once and its text kept; writing the reading
+// again is most of the cost of a row otherwise.
+class ReadingDumps {
+ public:
+  // The compact JSON of the report's "Reading" for these runs; `reading`
+  // makes that JSON when these runs have not been written before.
+  template <class MakeReading>
+  const std::string& Of(const std::vector<ReadingRun>& runs, const MakeReading& reading) {
+    const auto known = dumps_.find(runs);
+    if (known != dumps_.end()) return known->second;
+    if (dumps_.size() >= kMostKept) {
+      spare_ = DumpLine(reading());
+      return spare_;
+    }
+    return dumps_.emplace(runs, DumpLine(reading())).first->second;
+  }
+
+ private:
+  static constexpr std::size_t kMostKept = 1024;  // 256 flag sets, and room for partial readings
+  struct RunsLess {
+    static auto Key(const ReadingRun& r) {
+      return std::tie(r.text, r.bold, r.underline, r.color.red, r.color.green, r.color.blue);
+    }
+    bool operator()(const std::vector<ReadingRun>& a, const std::vector<ReadingRun>& b) const {
+      return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                          [](const ReadingRun& x, const ReadingRun& y) { return Key(x) < Key(y); });
+    }
+  };
+  std::map<std::vector<ReadingRun>, std::string, RunsLess> dumps_;
+  std::string spare_;
+};
+
+// The answer line of a row that gave a reading: the report as the single
+// reading's JSON holds it, its "Reading" taken from the dumps already made.
+std::string ReadingLine(std::size_t line, const CalculateCommand& command, const std::vector<std::string>& failures,
+                        const std::vector<ReadingRun>& runs, ReadingDumps& dumps) {
+  // The report is built without the reading's runs; its "Reading" is then
+  // written from the runs, or taken from an earlier row with the same ones.
+  const nlohmann::ordered_json report = BuildJsonReport(command, failures);
+  const auto reading = [&] { return BuildJsonReport(command, failures, runs).at("Reading"); };
+  std::string out = "{\"row\":" + std::to_string(line) + ",\"status\":0,\"reading\":{";
+  bool first = true;
+  for (const auto& [key, value] : report.items()) {
+    if (!first) out += ',';
+    first = false;
+    out += DumpLine(key);
+    out += ':';
+    out += key == "Reading" ? dumps.Of(runs, reading) : DumpLine(value);
+  }
+  out += "}}";
+  return out;
+}
+
 // The answer for one row, as the single reading would give it.
-nlohmann::ordered_json AnswerRow(const CsvRecord& row, const std::vector<std::string>& columns,
-                                 const BirthValues& commandLine, PlaceFinder& places, Commands& commands) {
+Answer AnswerRow(const CsvRecord& row, const std::vector<std::string>& columns, const BirthValues& commandLine,
+                 PlaceFinder& places, Commands& commands, ReadingDumps& dumps) {
   if (row.fault) return Refusal(row.line, kExitUsage, *row.fault);
   if (row.fields.size() != columns.size()) {
     return Refusal(row.line, kExitUsage,
@@ -82,7 +149,7 @@ nlohmann::ordered_json AnswerRow(const CsvRecord& row, const std::vector<std::st
     if (filled.zoneProblem) return Refusal(row.line, kExitUsage, *filled.zoneProblem);
     RunRecorder runs;
     const std::vector<std::string> failures = command.Run(filled.inputs, runs);
-    return {{"row", row.line}, {"status", kExitOk}, {"reading", BuildJsonReport(command, failures, runs.Runs())}};
+    return {kExitOk, ReadingLine(row.line, command, failures, runs.Runs(), dumps)};
   } catch (const UsageError& e) {
     return Refusal(row.line, kExitUsage, e.what());
   } catch (const std::runtime_error& e) {
@@ -97,13 +164,12 @@ int RunBatch(std::istream& in, std::ostream& out, const BirthValues& commandLine
   const std::vector<std::string> columns = ReadHeader(reader);
   PlaceFinder places;
   Commands commands;
+  ReadingDumps dumps;
   bool anyFailed = false;
   while (const std::optional<CsvRecord> row = reader.Next()) {
-    const nlohmann::ordered_json answer = AnswerRow(*row, columns, commandLine, places, commands);
-    anyFailed = anyFailed || answer.at("status") != kExitOk;
-    // One line per answer; bytes that are not UTF-8 become U+FFFD, as in
-    // the single reading's JSON.
-    out << answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    const Answer answer = AnswerRow(*row, columns, commandLine, places, commands, dumps);
+    anyFailed = anyFailed || answer.status != kExitOk;
+    out << answer.line << '\n';
   }
   out.flush();
   return anyFailed ? kExitInvalidInput : kExitOk;

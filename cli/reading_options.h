@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -20,7 +19,7 @@ struct BirthOption {
   bool flag;         // takes no value on the command line; yes/no in a batch
 };
 
-inline constexpr std::array<BirthOption, 25> kBirthOptions{{
+inline constexpr BirthOption kBirthOptions[] = {
     {"name", "Name", false},
     {"date", "Birth date YYYY-MM-DD (instead of --day, --month, --year)", false},
     {"time", "Local clock time HH:MM (instead of --hour, --minute)", false},
@@ -46,7 +45,7 @@ inline constexpr std::array<BirthOption, 25> kBirthOptions{{
     {"state", "State", false},
     {"country", "Country", false},
     {"today", "Today's date, YYYY-MM-DD (default: the system clock)", false},
-}};
+};
 
 // The birth options given, by name; a flag given on the command line holds
 // "1". A value left out keeps the entry window's start state.

@@ -81,6 +81,22 @@ TEST(BatchReading, AnswersEveryRowInOrder) {
   EXPECT_EQ(answers[11].at("reading").at("BirthRecord").at("Name"), "Lee, Ann \"Jr\"");
 }
 
+// A row's reading is the single reading's JSON, also when rows repeat a
+// reading already written.
+TEST(BatchReading, ReadingIsTheSingleReadingsJson) {
+  const CliResult single = RunTool({"reading", "--name", "Ann", "--date", "1967-10-23", "--time", "14:30", "--zone",
+                                    "CDT", "--lat", "41.85", "--lon", "-87.65", "--city", "Chicago", "--state",
+                                    "Illinois", "--country", "USA", "--today", "2026-12-12", "--format", "json"});
+  ASSERT_EQ(single.status, kExitOk) << single.err;
+  std::istringstream in(std::string(kHeader) + kGoodRow + kGoodRow);
+  std::ostringstream out;
+  EXPECT_EQ(RunBatch(in, out, {{"today", "2026-12-12"}}), kExitOk);
+  const std::vector<nlohmann::json> answers = Answers(out.str());
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].at("reading"), nlohmann::json::parse(single.out));
+  EXPECT_EQ(answers[1].at("reading"), answers[0].at("reading"));
+}
+
 // Options on the command line stand for every row; a row's cell wins.
 TEST(BatchReading, CommandLineOptionsFillEmptyCells) {
   std::istringstream in("name,zone,date\nAnn,,1967-10-23\nBen,EST,\n");
