@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCoreApplication>
+#include <iostream>
 
 #include "app/default_services.h"
 #include "app/shared/app_services.h"
@@ -6,9 +8,14 @@
 #include "app/single_instance.h"
 
 int main(int argc, char** argv) {
+  rizu::SetApplicationIdentity();
+  if (argc > 1) {
+    // --help and --version are answered on the terminal, before any
+    // connection to the display is made.
+    QCoreApplication probe(argc, argv);
+    if (const auto status = rizu::AnswerCommandLine(QCoreApplication::arguments(), std::cout)) return *status;
+  }
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("rizuzidi"));
-  QApplication::setDesktopFileName(QStringLiteral("example.rizuzidi.Rizuzidi"));
   rizu::DefaultServices services;
   rizu::DesktopProgram program(services.Bundle(), rizu::DefaultLockPath());
   if (!program.StartApplication()) return 0;

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "engine/ephemeris_western.h"
+#include "engine/chart_table.h"
+#include "engine/moon_chart.h"
 #include "engine/planet_position_western.h"
 #include "entry/command/calculate_command.h"
 #include "entry/record/entry_inputs.h"

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/shared/click_label.h"
 #include "app/shared/frm_about.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr double kButtonPointSize = 8.25;
 constexpr int kReadingWidthChars = 90;   // the box's width in average characters
 constexpr int kReadingHeightLines = 40;  // and its height in lines
+constexpr int kMinimumLines = 6;
 
 QPushButton* Button(const char* caption, QWidget* parent) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
@@ -40,8 +42,7 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
   Label14 = BuildForumLabel(central, services_.urls);
   RTB = new ReadingBox(central);
   const QFontMetrics metrics(RTB->font());
-  RTB->setMinimumSize(metrics.averageCharWidth() * kReadingWidthChars / 2, metrics.lineSpacing() * 6);
-  resize(metrics.averageCharWidth() * kReadingWidthChars, metrics.lineSpacing() * kReadingHeightLines);
+  RTB->setMinimumSize(metrics.averageCharWidth() * kReadingWidthChars / 2, metrics.lineSpacing() * kMinimumLines);
   cmdPrint = Button("&Print", central);
   cmdExit = Button("&Exit", central);
   cmdBack = Button("&Back", central);
@@ -60,6 +61,17 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
   layout->addWidget(RTB, 1);
   layout->addLayout(buttons);
   layout->addWidget(Frame5);
+
+  // Reading order: the forum link, the reading, the buttons left to right,
+  // the promotional links. The reading has the focus when the window
+  // opens, so the keys scroll it and a screen reader reads it first.
+  setTabOrder(Label14, RTB);
+  setTabOrder(RTB, cmdPrint);
+  setTabOrder(cmdPrint, cmdExit);
+  setTabOrder(cmdExit, cmdBack);
+  setTabOrder(cmdBack, lblFullBrand);
+  setTabOrder(lblFullBrand, lblCobrand);
+  RTB->setFocus(Qt::OtherFocusReason);
 
   mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
   mnuBack = mnuFile->addAction(QStringLiteral("&Back"));
@@ -80,6 +92,10 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
                 {links.helpSeparators[0], "mnuSep2"},
                 {links.helpSeparators[1], "mnuSep3"}});
 
+  // As large as the reading wants, as far as the screen allows.
+  resize(FittedSize(*this, QSize(metrics.averageCharWidth() * kReadingWidthChars,
+                                 metrics.lineSpacing() * kReadingHeightLines)));
+
   connect(cmdPrint, &QPushButton::clicked, this, &frmDisplay::cmdPrint_Click);
   connect(cmdExit, &QPushButton::clicked, this, &frmDisplay::cmdExit_Click);
   connect(cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
@@ -88,7 +104,15 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
 }
 
 void frmDisplay::cmdBack_Click() {
+  // A window manager may place a window anew when it is shown again: put
+  // the entry window back where it stood.
+  const QPoint place = entryWindow_.pos();
   entryWindow_.show();
+  if (QWindow* window = entryWindow_.windowHandle()) {
+    window->setFramePosition(place);  // asks again even where Qt thinks it is there
+  } else {
+    entryWindow_.move(place);
+  }
   goingBack_ = true;
   close();
 }

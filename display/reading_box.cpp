@@ -30,6 +30,10 @@ ReadingBox::ReadingBox(QWidget* parent) : QTextEdit(parent) {
   setPalette(LightWindowPalette());
   setAutoFillBackground(true);
   setAccessibleName(QStringLiteral("Reading"));
+  // A caret for the keyboard: the arrows and page keys move through the
+  // reading and Shift with them selects a part to print. Tab leaves the box.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setTabChangesFocus(true);
 }
 
 QMenu* ReadingBox::CreateContextMenu(const QPoint& position) {
@@ -56,6 +60,14 @@ bool ReadingBox::event(QEvent* event) {
 
 void ReadingBox::keyPressEvent(QKeyEvent* event) {
   if (IsCopyOrCut(*event)) {
+    event->accept();
+    return;
+  }
+  // Space pages down and Shift+Space up, as in a reader.
+  if (event->key() == Qt::Key_Space && (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+    QKeyEvent page(QEvent::KeyPress, event->modifiers() == Qt::ShiftModifier ? Qt::Key_PageUp : Qt::Key_PageDown,
+                   Qt::NoModifier);
+    QTextEdit::keyPressEvent(&page);
     event->accept();
     return;
   }

@@ -7,6 +7,7 @@
 #include "engine/sign_tables.h"
 #include "engine/time_reduction.h"
 #include "entry/ground/text_conversion.h"
+#include "entry/ground/utf8_text.h"
 
 namespace rizu {
 namespace {
@@ -31,7 +32,7 @@ std::string FormatChartCell(std::string_view longText) {
   }
   const std::string degrees = TrimBlanks(std::string_view(u).substr(0, p));
   const std::string minutes = TrimBlanks(std::string_view(u).substr(afterDegree, minuteMark - afterDegree));
-  const std::string sign = TrimBlanks(LastCharacters(longText, 3));
+  const std::string sign = TrimBlanks(LastCodePoints(longText, 3));
   return TwoDigits(degrees) + " " + sign + " " + TwoDigits(minutes);
 }
 

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ephemeris_western.h"
+#include "engine/planet_position_western.h"
+#include "entry/record/birth_record.h"
+
 namespace rizu {
 
 // Row names of the chart table, parallel to its cells.
@@ -20,5 +24,11 @@ std::string FormatChartCell(std::string_view longText);
 // The ascendant's angle for its long-form text: below 0 gets 360 added,
 // above 360 gets 360 taken off, once each.
 double GuardedAscendant(double ascendant);
+
+// Chart-table clock, planet longitudes, the Moon's nodes and the chart
+// table. Needs the ascendant of ComputeChartAngles and the Moon position
+// text of DeriveMoonChart. Throws, after keeping what it already wrote, when
+// the record names no calendar moment or a position text cannot be read.
+void BuildChartTable(const BirthRecord& record, const EphemerisWestern& ephemeris, PlanetPositionWestern& state);
 
 }  // namespace rizu

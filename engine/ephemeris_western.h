@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "entry/record/birth_record.h"
-#include "entry/ground/civil_date.h"
-
 namespace rizu {
 
 // State of the Moon chart derivations: the Moon's geocentric and
@@ -34,12 +31,5 @@ struct EphemerisWestern {
   std::string TopoCurrentPeriods;
   std::string MoonSignName;
 };
-
-// The Moon chart of a birth: geocentric Moon from a truncated lunar series,
-// its topocentric correction for the birth place, mansions, period lords of
-// the birth, the next period's start, and the periods running on `today`.
-// Throws, after keeping what it already wrote, when a step cannot be
-// computed (an arc sine of a value outside -1..1 for absurd places).
-void DeriveMoonChart(const BirthRecord& record, const CivilDate& today, EphemerisWestern& state);
 
 }  // namespace rizu

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/ephemeris_western.h"
+#include "entry/ground/civil_date.h"
+#include "entry/record/birth_record.h"
+
 namespace rizu {
 
 // Greenwich mean sidereal time.
@@ -56,5 +60,12 @@ ObserverPlace ObserverAt(double longitude, double latitude, double greenwichSide
 //   declination. Throws std::domain_error on a zero denominator, after the
 //   right ascension is written.
 void TopocentricMoon(const ObserverPlace& observer, double parallax, double& rightAscension, double& declination);
+
+// The Moon chart of a birth: geocentric Moon from a truncated lunar series,
+// its topocentric correction for the birth place, mansions, period lords of
+// the birth, the next period's start, and the periods running on `today`.
+// Throws, after keeping what it already wrote, when a step cannot be
+// computed (an arc sine of a value outside -1..1 for absurd places).
+void DeriveMoonChart(const BirthRecord& record, const CivilDate& today, EphemerisWestern& state);
 
 }  // namespace rizu

@@ -1,5 +1,7 @@
 #include "engine/period_lords.h"
 
+#include <stdexcept>
+
 #include "engine/numeric_routines.h"
 #include "engine/sign_tables.h"
 
@@ -76,6 +78,28 @@ std::string PeriodOffsetText(double diff) {
   while (days >= kDaysPerMonth) days -= kDaysPerMonth;
   text += WholeNumberText(Int(days)) + " days";
   return text;
+}
+
+std::string_view LordCode(int lord) {
+  if (lord < 0 || lord >= kLordCount) throw std::out_of_range("no period lord");
+  return kPeriodLords.substr(static_cast<std::size_t>(lord) * 2, 2);
+}
+
+int NextLord(int lord) { return lord >= kLordCount - 1 ? 0 : lord + 1; }
+
+int PeriodYearsOf(int lord) {
+  if (lord < 0 || lord >= kLordCount) throw std::out_of_range("no period lord");
+  return kPeriodYears[static_cast<std::size_t>(lord)];
+}
+
+LordShare LordOf(double longitude) {
+  double q = RequireBounded(longitude) * 60.0 / kMansionArcMinutes;
+  while (q >= 9.0) q -= 9.0;
+  const double j = Int(q);
+  LordShare share;
+  share.lord = static_cast<int>(j);
+  share.remaining = 1.0 - (q - j);
+  return share;
 }
 
 }  // namespace rizu

@@ -1,8 +1,40 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace rizu {
+
+// The nine period lords in cycle order, two-letter codes packed.
+inline constexpr std::string_view kPeriodLords = "KeVeSuMoMaRaJuSaMe";
+inline constexpr int kLordCount = 9;
+// Major period of each lord in years; the nine add up to 120.
+inline constexpr std::array<int, kLordCount> kPeriodYears{7, 20, 6, 10, 7, 18, 16, 19, 17};
+// Days of one year and of one whole cycle of lords.
+inline constexpr double kDaysPerYear = 365.25;
+inline constexpr double kCycleDays = 43830.0;
+
+// Two-letter code of lord j (0-8).
+std::string_view LordCode(int lord);
+
+// The lord after j, 0 after 8.
+int NextLord(int lord);
+
+// Years of lord j's major period, checked: throws std::out_of_range for a
+// lord outside 0-8.
+int PeriodYearsOf(int lord);
+
+// Lord of the period a longitude's mansion starts, and how much of the
+// mansion is still ahead.
+struct LordShare {
+  int lord = 0;            // 0-8
+  double remaining = 1.0;  // remaining fraction of the mansion, 0 < r <= 1
+};
+
+// Given: longitude in degrees, 0..360. Returns: the lord (mansion index
+// modulo 9) and the remaining fraction 1 - (q - Int(q)), q the mansion count.
+LordShare LordOf(double longitude);
 
 // Sub-period lord at a point of a major period.
 // Given: r, the remaining fraction (0..1) of the major period of lord k0

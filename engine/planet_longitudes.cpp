@@ -6,6 +6,7 @@
 
 #include "engine/angle_constants.h"
 #include "engine/numeric_routines.h"
+#include "engine/time_constants.h"
 
 namespace rizu {
 namespace {
@@ -45,7 +46,6 @@ constexpr std::array<ElementRow, kPlanetIndexCount> kElementTable{{
      {224.06676, -132.25}, {238.92881, 522747.90}},
 }};
 
-constexpr double kDaysPerCentury = 36525.0;
 constexpr double kArcsecondsPerDegree = 3600.0;
 // Newton rounds beyond which Kepler's equation is taken as unsolvable; the
 // table's eccentricities settle in well under ten.

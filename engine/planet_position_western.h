@@ -10,8 +10,6 @@
 
 namespace rizu {
 
-struct EphemerisWestern;
-
 // State of the planet position engine: the two reductions of the birth
 // moment, the planet longitudes, the ascendant and the chart table. Every
 // calculation overwrites it value by value; a stage that fails part-way
@@ -46,11 +44,5 @@ struct PlanetPositionWestern {
 // sidereal angle, obliquity and ascendant, written in that order. The
 // record's sign rules give the zone's direction from the longitude.
 void ComputeChartAngles(const BirthRecord& record, PlanetPositionWestern& state);
-
-// Chart-table clock, planet longitudes, the Moon's nodes and the chart
-// table. Needs the ascendant of ComputeChartAngles and the Moon position
-// text of DeriveMoonChart. Throws, after keeping what it already wrote, when
-// the record names no calendar moment or a position text cannot be read.
-void BuildChartTable(const BirthRecord& record, const EphemerisWestern& ephemeris, PlanetPositionWestern& state);
 
 }  // namespace rizu

@@ -5,6 +5,7 @@
 
 #include "engine/numeric_routines.h"
 #include "entry/ground/text_conversion.h"
+#include "entry/ground/utf8_text.h"
 
 namespace rizu {
 namespace {
@@ -13,20 +14,7 @@ constexpr std::array<std::string_view, 12> kSignNames{"Aries", "Taurus",  "Gemin
                                                       "Leo",   "Virgo",   "Libra",       "Scorpio",
                                                       "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
-// Arc minutes per mansion (13°20').
-constexpr double kMansionArcMinutes = 800.0;
-
 }  // namespace
-
-std::string_view LastCharacters(std::string_view t, int n) {
-  std::size_t pos = t.size();
-  while (n > 0 && pos > 0) {
-    --pos;
-    while (pos > 0 && (static_cast<unsigned char>(t[pos]) & 0xC0) == 0x80) --pos;
-    --n;
-  }
-  return t.substr(pos);
-}
 
 const std::array<std::string_view, kMansionSlots> kMansionNames{
     "Aswini",        "Bharani",       "Krittika", "Rohini",     "Mrigsira",   "Ardra",     "Punarvasu",
@@ -60,7 +48,7 @@ std::string FormatLongPosition(double degrees) {
 
 std::optional<std::string> SignNameOf(std::string_view positionText) {
   const std::string trimmed = TrimBlanks(positionText);
-  const std::string_view last = LastCharacters(trimmed, 3);
+  const std::string_view last = LastCodePoints(trimmed, 3);
   for (std::size_t k = 0; k < kSignNames.size(); ++k) {
     if (last == kSignAbbreviations.substr(3 * k, 3)) return std::string(kSignNames[k]);
   }
@@ -75,28 +63,6 @@ std::string MansionNameOf(double longitude) {
   const int index = MansionOf(longitude);
   if (index < 0 || index >= static_cast<int>(kMansionSlots)) throw std::out_of_range("no mansion slot");
   return std::string(kMansionNames[static_cast<std::size_t>(index)]);
-}
-
-std::string_view LordCode(int lord) {
-  if (lord < 0 || lord >= kLordCount) throw std::out_of_range("no period lord");
-  return kPeriodLords.substr(static_cast<std::size_t>(lord) * 2, 2);
-}
-
-int NextLord(int lord) { return lord >= kLordCount - 1 ? 0 : lord + 1; }
-
-int PeriodYearsOf(int lord) {
-  if (lord < 0 || lord >= kLordCount) throw std::out_of_range("no period lord");
-  return kPeriodYears[static_cast<std::size_t>(lord)];
-}
-
-LordShare LordOf(double longitude) {
-  double q = RequireBounded(longitude) * 60.0 / kMansionArcMinutes;
-  while (q >= 9.0) q -= 9.0;
-  const double j = Int(q);
-  LordShare share;
-  share.lord = static_cast<int>(j);
-  share.remaining = 1.0 - (q - j);
-  return share;
 }
 
 }  // namespace rizu

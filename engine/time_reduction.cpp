@@ -4,21 +4,16 @@
 
 #include "engine/angle_constants.h"
 #include "engine/numeric_routines.h"
+#include "engine/time_constants.h"
 #include "entry/ground/text_conversion.h"
 
 namespace rizu {
 namespace {
 
-// Julian dates of the two epochs.
-constexpr double kJulianDay1900 = 2415020.0;
-constexpr double kDaysPerCentury = 36525.0;
-
-// Sidereal angle series (hours) and obliquity series (degrees).
+// Sidereal angle series (hours).
 constexpr double kSiderealHours0 = 6.6460656;
 constexpr double kSiderealHoursPerCentury = 2400.0513;
 constexpr double kSiderealHoursPerCentury2 = 0.0000258;
-constexpr double kObliquity0 = 23.452294;
-constexpr double kObliquityPerCentury = 0.0130125;
 
 // Day count of 2000 January 1.5 in the four-year-leap day formula.
 constexpr double kJ2000DayCount = 730531.5;
@@ -39,11 +34,11 @@ double SiderealAngleRadians(double universalHours, double centuriesT, double lon
 }
 
 double ObliquityRadians(double centuriesT) {
-  return (kObliquity0 - kObliquityPerCentury * centuriesT) * kDegToRad;
+  return ObliquityDegrees(centuriesT) * kDegToRad;
 }
 
 LocalDateTime UniversalMomentOf(const BirthRecord& r) {
-  if (!IsValidDate(r.Year, r.Month, r.Day) || r.Hour < 0 || r.Hour > 23 || r.Minute < 0 || r.Minute > 59) {
+  if (!IsValidDate(r.Year, r.Month, r.Day) || !IsValidClockTime(r.Hour, r.Minute)) {
     throw std::invalid_argument("the birth date and time name no calendar moment");
   }
   const LocalDateTime local{r.Year, r.Month, r.Day, r.Hour, r.Minute};

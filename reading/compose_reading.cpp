@@ -18,8 +18,6 @@ constexpr std::string_view kNotApplicableSentence = "This Past Life Reading is n
 
 constexpr bool kBold = true;
 constexpr bool kPlain = false;
-constexpr int kLastHour = 23;
-constexpr int kLastMinute = 59;
 
 // text followed by `breaks` line breaks
 std::string WithBreaks(std::string_view text, int breaks) {
@@ -58,7 +56,7 @@ LocalDateTime BirthDateOf(const BirthRecord& r) {
                                                           : "month " + std::to_string(r.Month)) +
                            " " + std::to_string(r.Year) + " does not exist");
   }
-  if (r.Hour < 0 || r.Hour > kLastHour || r.Minute < 0 || r.Minute > kLastMinute) {
+  if (!IsValidClockTime(r.Hour, r.Minute)) {
     throw InvalidBirthDate("the birth time " + std::to_string(r.Hour) + ":" + std::to_string(r.Minute) +
                            " is not a clock time");
   }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "entry/ground/planet_names.h"
+
 namespace rizu {
 namespace {
 
@@ -173,9 +175,8 @@ const std::string_view IntroText =
     "based on the retrograde planets that occur in your natal chart. Each retrograde "
     "planet represents different lessons to be learnt.";
 std::string_view ReadingPlanetName(ReadingSlot slot) {
-  static constexpr std::array<std::string_view, kReadingPlanetCount> kNames{
-      "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
-  return kNames.at(slot);
+  static_assert(kPlanetNames.size() == kReadingPlanetCount);
+  return kPlanetNames.at(slot);
 }
 
 void LoadReadingTexts(RizuZidiZorivuvav& state) {

@@ -25,7 +25,7 @@ LocalDateTime ParseStationRow(std::string_view row) {
   if (pos != row.size()) throw bad("text after the fifth comma");
   const LocalDateTime t{fields[2], fields[0], fields[1], fields[3], fields[4]};
   if (!IsValidDate(t.year, t.month, t.day)) throw bad("no such calendar day");
-  if (t.hour > 23 || t.minute > 59) throw bad("no such clock time");
+  if (!IsValidClockTime(t.hour, t.minute)) throw bad("no such clock time");
   return t;
 }
 

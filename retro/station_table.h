@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "entry/ground/planet_names.h"
+
 namespace rizu {
 
 // One station moment in universal time as text: month, day, year, hour and
@@ -20,12 +22,6 @@ struct StationTable {
   std::vector<StationRow> DirectStations;
   friend bool operator==(const StationTable&, const StationTable&) = default;
 };
-
-inline constexpr std::size_t kPlanetCount = 8;
-
-// The eight planets in reading order, compared with case.
-inline constexpr std::array<std::string_view, kPlanetCount> kPlanetNames{
-    "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
 
 // Reading-order slot (0 Mercury to 7 Pluto) of a planet name, compared with
 // case. Throws std::invalid_argument for any other text.

@@ -13,6 +13,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
   poppler-utils libqt6svg6
+  openbox xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
   help2man man-db bash-completion
 )
 missing=()

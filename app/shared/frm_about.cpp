@@ -74,6 +74,12 @@ frmAbout::frmAbout(UrlOpeningService& urls, QWidget* parent) : QDialog(parent) {
                 {lblHomePage, "lblHomePage"},
                 {cmdOK, "cmdOK"}});
 
+  // Enter presses OK and Escape closes, whatever the links before it in
+  // the tab order would take.
+  setTabOrder(lblCoBrand, lblHomePage);
+  setTabOrder(lblHomePage, cmdOK);
+  cmdOK->setFocus(Qt::OtherFocusReason);
+
   connect(lblHomePage, &ClickLabel::clicked, this, [&urls] { OpenWebLink(urls, WebLink::HomePage); });
   connect(lblCoBrand, &ClickLabel::clicked, this, [&urls] { OpenWebLink(urls, WebLink::CoBrandPage); });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,14 +1,56 @@
 #include "app/shared/window_style.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QRect>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
+#include <algorithm>
+
+#include "app/shared/accessible_controls.h"
 
 namespace rizu {
 namespace {
 
 constexpr double kDefaultPointSize = 8.25;  // the windows' label and button size
 
+// Room for the frame the window manager draws around a window not yet
+// shown (a shown window tells its own).
+QSize FrameAllowance(const QWidget& window) {
+  if (window.isVisible() && window.frameGeometry() != window.geometry()) {
+    return window.frameGeometry().size() - window.geometry().size();
+  }
+  constexpr int kBorder = 8;
+  return {kBorder, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + kBorder};
+}
+
+QRect FreeArea(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
 }  // namespace
+
+QSize FittedSize(const QWidget& window, QSize wanted, int scrollBarWidth) {
+  const QRect area = FreeArea(window);
+  if (area.isEmpty()) return wanted;
+  const QSize room = area.size() - FrameAllowance(window);
+  if (wanted.height() > room.height()) wanted.rwidth() += scrollBarWidth;
+  return wanted.boundedTo(room);
+}
+
+void PlaceWindow(QWidget& window, QPoint topLeft) {
+  const QRect area = FreeArea(window);
+  if (!area.isEmpty()) {
+    const QSize outer = window.size() + FrameAllowance(window);
+    topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - outer.width())));
+    topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - outer.height())));
+  }
+  window.move(topLeft);
+}
+
+void ApplyLightLook() { QApplication::setPalette(LightWindowPalette()); }
 
 QFont VerdanaFont(double pointSize, bool bold) {
   QFont font(QStringLiteral("Verdana"));
@@ -47,6 +89,7 @@ void NameControls(std::initializer_list<std::pair<QObject*, const char*>> contro
 }
 
 void StyleWindow(QWidget& window) {
+  InstallAccessibleControls();
   window.setWindowTitle(QString::fromUtf8(kWindowCaption));
   window.setPalette(LightWindowPalette());
   window.setAutoFillBackground(true);

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/chart_table.h"
+#include "engine/moon_chart.h"
 #include "entry/ground/programming_error.h"
 #include "entry/ground/text_conversion.h"
 #include "reading/reading_texts.h"

@@ -23,7 +23,7 @@ std::optional<LocalDateTime> TypedBirthMoment(const EntryInputs& in) {
   try {
     const LocalDateTime t{ToInteger16(in.cboYear.text), in.cboMonth.index + 1, ToInteger16(in.cboDate.text),
                           ToInteger16(in.cboHour.text), ToInteger16(in.cboMinute.text)};
-    if (!IsValidDate(t.year, t.month, t.day) || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59) {
+    if (!IsValidDateTime(t)) {
       return std::nullopt;
     }
     return t;

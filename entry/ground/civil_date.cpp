@@ -21,6 +21,12 @@ bool IsValidDate(int year, int month, int day) {
   return day >= 1 && day <= DaysInMonth(year, month);
 }
 
+bool IsValidClockTime(int hour, int minute) { return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59; }
+
+bool IsValidDateTime(const LocalDateTime& t) {
+  return IsValidDate(t.year, t.month, t.day) && IsValidClockTime(t.hour, t.minute);
+}
+
 // Howard Hinnant's days_from_civil, valid for every year of int.
 std::int64_t DaysFromCivil(int year, int month, int day) {
   const std::int64_t y = static_cast<std::int64_t>(year) - (month <= 2 ? 1 : 0);

@@ -32,6 +32,12 @@ int DaysInMonth(int year, int month);
 // Whether year, month and day name a real calendar day.
 bool IsValidDate(int year, int month, int day);
 
+// Whether hour and minute name a clock time, 00:00 to 23:59.
+bool IsValidClockTime(int hour, int minute);
+
+// Whether a date-time names a real calendar day and clock time.
+bool IsValidDateTime(const LocalDateTime& t);
+
 // Serial day number of a civil date.
 // Given:    a valid Gregorian date
 // Returns:  days since 1970-01-01 (negative before it)

@@ -73,4 +73,14 @@ std::size_t Utf16Length(std::string_view text) {
   return units;
 }
 
+std::string_view LastCodePoints(std::string_view text, int n) {
+  std::size_t pos = text.size();
+  while (n > 0 && pos > 0) {
+    --pos;
+    while (pos > 0 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) --pos;
+    --n;
+  }
+  return text.substr(pos);
+}
+
 }  // namespace rizu

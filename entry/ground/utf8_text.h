@@ -26,4 +26,8 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // sequence counts as its replacement character.
 std::size_t Utf16Length(std::string_view text);
 
+// The last n characters of a UTF-8 text, a multi-byte sequence counting as
+// one character; the whole text when it is shorter.
+std::string_view LastCodePoints(std::string_view text, int n);
+
 }  // namespace rizu

@@ -9,8 +9,7 @@
 namespace rizu {
 
 bool IsReadableLocalTime(const LocalDateTime& local) {
-  return local.year >= 1 && local.year <= 9999 && IsValidDate(local.year, local.month, local.day) && local.hour >= 0 &&
-         local.hour <= 23 && local.minute >= 0 && local.minute <= 59;
+  return local.year >= 1 && local.year <= 9999 && IsValidDateTime(local);
 }
 
 ZoneClockState ZoneStateAt(std::string_view zoneName, const LocalDateTime& local) {

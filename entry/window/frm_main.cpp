@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -41,36 +43,32 @@ namespace {
 constexpr int kCoordinateBoxLength = 3;  // characters a degree or minute box holds
 constexpr int kCoordinateBoxWidthChars = 5;
 
-QLineEdit* TextBox(const char* accessibleName, QWidget* parent) {
+QLineEdit* CoordinateBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
-  box->setAccessibleName(QString::fromUtf8(accessibleName));
-  return box;
-}
-
-QLineEdit* CoordinateBox(const char* accessibleName, QWidget* parent) {
-  QLineEdit* box = TextBox(accessibleName, parent);
   box->setMaxLength(kCoordinateBoxLength);
   box->setFixedWidth(box->fontMetrics().averageCharWidth() * kCoordinateBoxWidthChars +
                      box->fontMetrics().height());
   return box;
 }
 
-QComboBox* DropDownList(const char* accessibleName, QWidget* parent) {
-  auto* list = new QComboBox(parent);
-  list->setAccessibleName(QString::fromUtf8(accessibleName));
-  return list;
-}
-
 QLabel* Caption(const char* text, QWidget* parent) {
   return new QLabel(QString::fromUtf8(text), parent);
+}
+
+// A control's accessible name, taken from the caption of its row: "Name"
+// for a row of one control, "Birthday, month" for a part of a row.
+QString NameFromCaption(const QLabel& caption, const char* part) {
+  QString name = caption.text();
+  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+  if (part != nullptr) name += QStringLiteral(", ") + QString::fromUtf8(part);
+  return name;
 }
 
 // A pair of option buttons in a frame, the one captioned `topCaption` above
 // the other; `pair` receives them by member number.
 QGroupBox* OptionPair(std::array<QRadioButton*, 2>& pair, int topMember, const char* topCaption,
-                      const char* bottomCaption, const char* accessibleName, QWidget* parent) {
+                      const char* bottomCaption, QWidget* parent) {
   auto* frame = new QGroupBox(parent);
-  frame->setAccessibleName(QString::fromUtf8(accessibleName));
   auto* top = new QRadioButton(QString::fromUtf8(topCaption), frame);
   auto* bottom = new QRadioButton(QString::fromUtf8(bottomCaption), frame);
   auto* group = new QButtonGroup(frame);
@@ -104,15 +102,23 @@ frmMain::frmMain(AppServices services, CalculateCommand& command, QWidget* paren
   BuildControls();
   BuildMenus();
   Form_Load();
-  // The window's natural size even where that exceeds two thirds of the
-  // screen (a small screen at a large scale factor): a smaller start size
-  // would flatten the option frames.
-  resize(sizeHint());
+  // The form's natural size, as far as the screen allows; the rest scrolls.
+  const auto* scroller = static_cast<QScrollArea*>(centralWidget());
+  resize(FittedSize(*this, scroller->widget()->sizeHint() + QSize(0, menuBar()->sizeHint().height()),
+                    scroller->verticalScrollBar()->sizeHint().width()));
 }
 
 void frmMain::BuildControls() {
-  auto* central = new QWidget(this);
-  setCentralWidget(central);
+  // The form scrolls where the screen is too small for it (a small screen
+  // at a large scale factor); Tab scrolls the focused control into view.
+  auto* scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("formScroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls, not to the frame around them
+  auto* central = new QWidget(scroller);
+  scroller->setWidget(central);
+  setCentralWidget(scroller);
 
   Label1 = new QLabel(QStringLiteral("Do you believe in reincarnation? Have you always wondered about your past "
                                      "life? You will get all your answers in Veyra Rizu Zidi Zorivuvav."),
@@ -120,23 +126,23 @@ void frmMain::BuildControls() {
   Label1->setWordWrap(true);
   Label1->setFont(VerdanaFont(9.75, true));
 
-  txtName = TextBox("Name", central);
-  cboDate = DropDownList("Birth day", central);
-  cboMonth = DropDownList("Birth month", central);
-  cboYear = DropDownList("Birth year", central);
-  cboHour = DropDownList("Birth hour", central);
-  cboMinute = DropDownList("Birth minute", central);
-  cboTimeZone = DropDownList("Time zone", central);
-  txtLatD = CoordinateBox("Latitude degrees", central);
-  txtLatM = CoordinateBox("Latitude minutes", central);
-  txtLonD = CoordinateBox("Longitude degrees", central);
-  txtLonM = CoordinateBox("Longitude minutes", central);
-  txtCity = TextBox("City", central);
-  txtState = TextBox("State", central);
-  txtCountry = TextBox("Country", central);
+  txtName = new QLineEdit(central);
+  cboDate = new QComboBox(central);
+  cboMonth = new QComboBox(central);
+  cboYear = new QComboBox(central);
+  cboHour = new QComboBox(central);
+  cboMinute = new QComboBox(central);
+  cboTimeZone = new QComboBox(central);
+  txtLatD = CoordinateBox(central);
+  txtLatM = CoordinateBox(central);
+  txtLonD = CoordinateBox(central);
+  txtLonM = CoordinateBox(central);
+  txtCity = new QLineEdit(central);
+  txtState = new QLineEdit(central);
+  txtCountry = new QLineEdit(central);
 
-  QGroupBox* latFrame = OptionPair(optLatSouth, 1, "North", "South", "Latitude direction", central);
-  QGroupBox* lonFrame = OptionPair(optLongEast, 0, "East", "West", "Longitude direction", central);
+  QGroupBox* latFrame = OptionPair(optLatSouth, 1, "North", "South", central);
+  QGroupBox* lonFrame = OptionPair(optLongEast, 0, "East", "West", central);
   optLatSouth[1]->setChecked(true);
   optLongEast[0]->setChecked(true);
 
@@ -151,32 +157,48 @@ void frmMain::BuildControls() {
   lblCobrand = brand.lblCobrand;
 
   // One row per caption: the caption, then controls from column 1 on; a
-  // single control spans the whole row.
+  // single control spans the whole row. The caption is the buddy of the
+  // row's first control, and every named control of the row takes its
+  // accessible name from it, so a screen reader says which field it is.
+  struct Cell {
+    QWidget* control;
+    const char* part;  // the control's share of the caption; nullptr for a hint
+  };
   auto* grid = new QGridLayout;
   int row = 0;
-  const auto addRow = [&](const char* caption, std::initializer_list<QWidget*> controls) {
-    if (caption) grid->addWidget(Caption(caption, central), row, 0);
+  std::vector<QWidget*> readingOrder{Label1};
+  const auto addRow = [&](const char* caption, std::initializer_list<Cell> cells) {
+    QLabel* label = caption ? Caption(caption, central) : nullptr;
+    if (label) {
+      grid->addWidget(label, row, 0);
+      label->setBuddy(cells.begin()->control);
+      readingOrder.push_back(label);
+    }
     int column = 1;
-    for (QWidget* c : controls) {
-      if (controls.size() == 1) {
-        grid->addWidget(c, row, column, 1, 4);
+    for (const Cell& c : cells) {
+      readingOrder.push_back(c.control);
+      if (label && c.part) c.control->setAccessibleName(NameFromCaption(*label, *c.part ? c.part : nullptr));
+      if (cells.size() == 1) {
+        grid->addWidget(c.control, row, column, 1, 4);
       } else {
-        grid->addWidget(c, row, column++);
+        grid->addWidget(c.control, row, column++);
       }
     }
     ++row;
   };
-  addRow("Name:", {txtName});
-  addRow("Birthday:", {cboDate, cboMonth, cboYear});
-  addRow("Time Of Birth:", {cboHour, cboMinute, Caption("HH/MM/SS", central)});
-  addRow("Time Zone:", {cboTimeZone});
-  addRow("Latitude:", {txtLatD, txtLatM, Caption("DEG/MIN", central), latFrame});
-  addRow("Longitude:", {txtLonD, txtLonM, Caption("DEG/MIN", central), lonFrame});
-  addRow(nullptr, {chkDST});
-  addRow("City:", {txtCity});
-  addRow("State:", {txtState});
-  addRow("Country:", {txtCountry});
-  addRow(nullptr, {Command1});
+  addRow("Name:", {{txtName, ""}});
+  addRow("Birthday:", {{cboDate, "day"}, {cboMonth, "month"}, {cboYear, "year"}});
+  addRow("Time Of Birth:", {{cboHour, "hour"}, {cboMinute, "minute"}, {Caption("HH/MM/SS", central), nullptr}});
+  addRow("Time Zone:", {{cboTimeZone, ""}});
+  addRow("Latitude:", {{txtLatD, "degrees"}, {txtLatM, "minutes"}, {Caption("DEG/MIN", central), nullptr},
+                       {latFrame, "direction"}});
+  addRow("Longitude:", {{txtLonD, "degrees"}, {txtLonM, "minutes"}, {Caption("DEG/MIN", central), nullptr},
+                        {lonFrame, "direction"}});
+  addRow(nullptr, {{chkDST, nullptr}});
+  addRow("City:", {{txtCity, ""}});
+  addRow("State:", {{txtState, ""}});
+  addRow("Country:", {{txtCountry, ""}});
+  addRow(nullptr, {{Command1, nullptr}});
   grid->setColumnStretch(4, 1);
 
   auto* layout = new QVBoxLayout(central);
@@ -185,14 +207,22 @@ void frmMain::BuildControls() {
   layout->addWidget(cmdCalculate);
   layout->addWidget(Label8);
   layout->addWidget(fraFullBrand);
+  // Assistive technology lists the controls in the order of their creation;
+  // put them in the order of the form, each caption before its control.
+  readingOrder.insert(readingOrder.end(), {cmdCalculate, Label8, fraFullBrand});
+  for (QWidget* w : readingOrder) w->raise();
 
-  const std::array<QWidget*, 23> tabOrder{txtName,      cboDate,        cboMonth,       cboYear,  cboHour,
-                                          cboMinute,    cboTimeZone,    txtLatD,        txtLatM,  txtLonD,
-                                          txtLonM,      txtCity,        txtState,       txtCountry,
-                                          optLatSouth[1], optLatSouth[0], optLongEast[0], optLongEast[1],
-                                          chkDST,       Command1,       cmdCalculate,   Label8,   lblFullBrand};
+  // Tab follows the form top to bottom and each row left to right: the
+  // inputs keep their order, and each direction frame is visited beside its
+  // coordinate boxes.
+  const std::array<QWidget*, 22> tabOrder{
+      txtName,        cboDate,        cboMonth, cboYear,  cboHour,    cboMinute,      cboTimeZone, txtLatD,
+      txtLatM,        optLatSouth[1], optLatSouth[0],     txtLonD,    txtLonM,        optLongEast[0],
+      optLongEast[1], chkDST,         txtCity,  txtState, txtCountry, Command1,       cmdCalculate, Label8};
   for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  setTabOrder(Label8, lblFullBrand);
   setTabOrder(lblFullBrand, lblCobrand);
+  txtName->setFocus(Qt::OtherFocusReason);
 
   NameControls({{this, "frmMain"},
                 {Label1, "Label1"},
@@ -321,6 +351,9 @@ void frmMain::cmdCalculate_Click() {
     command_.Run(inputs, sink);
   }
   display_->RTB->moveCursor(QTextCursor::Start);  // the reader starts at the top
+  // The reading takes the entry window's place (Back brings the entry
+  // window back to where it stood).
+  PlaceWindow(*display_, pos());
   display_->show();
   hide();
 }

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +13,7 @@
 #include <stdexcept>
 
 #include "app/shared/web_search.h"
-#include "entry/ground/version.h"
+#include "app/shared/window_style.h"
 #include "entry/places/applied_place.h"
 #include "entry/ground/degrees_minutes.h"
 
@@ -48,7 +49,7 @@ PlaceSearchDialog::PlaceSearchDialog(PlaceSearchRequest request, const PlaceAtla
                                      QWidget* parent)
     : QDialog(parent), request_(std::move(request)), atlas_(atlas), openUrl_(std::move(openUrl)) {
   LoadTimeZoneTable(zones_);
-  setWindowTitle(QString::fromUtf8(kWindowCaption));
+  StyleWindow(*this);
 
   auto* heading = new QLabel(tr("Find the latitude and longitude of the birth place"), this);
   QFont bold = heading->font();
@@ -57,6 +58,9 @@ PlaceSearchDialog::PlaceSearchDialog(PlaceSearchRequest request, const PlaceAtla
 
   txtQuery_ = new QLineEdit(Q(request_.phrase), this);
   txtQuery_->setObjectName("txtQuery");
+  txtQuery_->setAccessibleName(tr("Place to find"));
+  heading->setBuddy(txtQuery_);
+  txtQuery_->installEventFilter(this);
   cmdFind_ = new QPushButton(tr("&Find"), this);
   cmdFind_->setObjectName("cmdFind");
   auto* queryRow = new QHBoxLayout;
@@ -65,6 +69,9 @@ PlaceSearchDialog::PlaceSearchDialog(PlaceSearchRequest request, const PlaceAtla
 
   tblMatches_ = new QTableWidget(0, 6, this);
   tblMatches_->setObjectName("tblMatches");
+  tblMatches_->setAccessibleName(tr("Places found"));
+  // Tab leaves the table; the arrows move through the places.
+  tblMatches_->setTabKeyNavigation(false);
   tblMatches_->setHorizontalHeaderLabels(
       {tr("Place"), tr("State"), tr("Country"), tr("Latitude"), tr("Longitude"), tr("Time zone")});
   tblMatches_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -102,8 +109,13 @@ PlaceSearchDialog::PlaceSearchDialog(PlaceSearchRequest request, const PlaceAtla
   layout->addLayout(buttons);
   resize(760, 420);
 
+  setTabOrder(txtQuery_, cmdFind_);
+  setTabOrder(cmdFind_, tblMatches_);
+  setTabOrder(tblMatches_, cmdApply_);
+  setTabOrder(cmdApply_, cmdWeb_);
+  setTabOrder(cmdWeb_, cmdClose_);
+
   connect(cmdFind_, &QPushButton::clicked, this, &PlaceSearchDialog::FindMatches);
-  connect(txtQuery_, &QLineEdit::returnPressed, this, &PlaceSearchDialog::FindMatches);
   connect(tblMatches_, &QTableWidget::itemSelectionChanged, this, &PlaceSearchDialog::ShowSelection);
   connect(tblMatches_, &QTableWidget::cellDoubleClicked, this, &PlaceSearchDialog::ApplySelection);
   connect(cmdApply_, &QPushButton::clicked, this, &PlaceSearchDialog::ApplySelection);
@@ -118,9 +130,28 @@ PlaceSearchDialog::PlaceSearchDialog(PlaceSearchRequest request, const PlaceAtla
     lblStatus_->setText(tr("The offline atlas is not part of this program. Search the web for the place and type "
                            "its latitude and longitude in yourself."));
     cmdWeb_->setDefault(true);
+    cmdWeb_->setFocus(Qt::OtherFocusReason);
     return;
   }
   FindMatches();
+}
+
+// Enter in the search box searches (it does not apply the first place, as
+// the dialog's default button would) and takes the focus to the places
+// found; the down arrow goes to them as well.
+bool PlaceSearchDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtQuery_ && event->type() == QEvent::KeyPress && cmdFind_->isEnabled()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      FindMatches();
+      return true;
+    }
+    if (key == Qt::Key_Down && tblMatches_->rowCount() > 0) {
+      tblMatches_->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void PlaceSearchDialog::FindMatches() {
@@ -147,6 +178,11 @@ void PlaceSearchDialog::FindMatches() {
                                                    .arg(matches_.size()));
     tblMatches_->selectRow(0);
   }
+  tblMatches_->setAccessibleDescription(lblStatus_->text());
+  // With places found, Enter applies the first and the arrows choose
+  // another; without, the phrase is to be changed.
+  QWidget* next = matches_.empty() ? static_cast<QWidget*>(txtQuery_) : tblMatches_;
+  next->setFocus(Qt::OtherFocusReason);
   ShowSelection();
 }
 

@@ -36,6 +36,9 @@ class PlaceSearchDialog : public QDialog {
 
   const std::optional<AppliedPlace>& Applied() const { return applied_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void FindMatches();
   void ShowSelection();

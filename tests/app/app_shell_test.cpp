@@ -1,6 +1,9 @@
 // The application shell: start-up with its single-instance rule, shutdown,
 // the web links, the place search, the print dialog set-up and the About box.
 #include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QPalette>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +22,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <unistd.h>
 
 #include "app/shared/click_label.h"
@@ -29,6 +34,7 @@
 #include "app/shared/shutdown.h"
 #include "app/single_instance.h"
 #include "app/shared/web_links.h"
+#include "app/shared/window_style.h"
 #include "display/frm_display.h"
 #include "entry/window/frm_main.h"
 #include "fake_services.h"
@@ -224,6 +230,73 @@ class AppShellTest : public QObject {
     QCOMPARE(dialog.printRange(), selection ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
   }
 
+  // --help and --version answer on the terminal; anything else starts the
+  // window (options of the window system are the window system's).
+  void commandLineAnswers_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("output");  // the whole output, or its first line for help
+    QTest::newRow("--version") << QStringList{"rizuzidi", "--version"} << true << "rizuzidi 1.20\n";
+    QTest::newRow("-v") << QStringList{"rizuzidi", "-v"} << true << "rizuzidi 1.20\n";
+    QTest::newRow("--help") << QStringList{"rizuzidi", "--help"} << true << "Usage: rizuzidi [options]";
+    QTest::newRow("-h") << QStringList{"rizuzidi", "-h"} << true << "Usage: rizuzidi [options]";
+    QTest::newRow("help after a window-system option")
+        << QStringList{"rizuzidi", "-platform", "xcb", "--help"} << true << "Usage: rizuzidi [options]";
+    QTest::newRow("nothing") << QStringList{"rizuzidi"} << false << "";
+    QTest::newRow("window-system option") << QStringList{"rizuzidi", "-style", "fusion"} << false << "";
+  }
+
+  void commandLineAnswers() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, answered);
+    QFETCH(QString, output);
+    std::ostringstream out;
+    const std::optional<int> status = AnswerCommandLine(arguments, out);
+    QCOMPARE(status.has_value(), answered);
+    const QString text = QString::fromStdString(out.str());
+    if (!answered) {
+      QVERIFY(text.isEmpty());
+    } else if (output.startsWith("Usage:")) {
+      QCOMPARE(*status, 0);
+      QCOMPARE(text.section('\n', 0, 0), output);
+      QVERIFY2(text.contains("Veyra Rizu Zidi Zorivuvav v1.20") && text.contains("--version"), qPrintable(text));
+    } else {
+      QCOMPARE(*status, 0);
+      QCOMPARE(text, output);
+    }
+  }
+
+  // The desktop entry is found by its name (the application id) and by
+  // the window class (StartupWMClass), both the ones the program sets.
+  void desktopEntryMatchesTheProgram() {
+    SetApplicationIdentity();
+    QFile entry(QStringLiteral(RIZU_DESKTOP_FILE));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+    QCOMPARE(QFileInfo(entry).fileName(), QGuiApplication::desktopFileName() + QStringLiteral(".desktop"));
+    QVERIFY(lines.contains(QStringLiteral("StartupWMClass=") + QCoreApplication::applicationName()));
+    QVERIFY(lines.contains(QStringLiteral("Icon=") + QGuiApplication::desktopFileName()));
+  }
+
+  // One look on every desktop: whatever the desktop's colours, the
+  // program's own dialogs, menus and lists get the windows' light colours.
+  void oneLightLookForEveryWindow() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    FakeServices services;
+    DesktopProgram program(services.Bundle(), LockPath("look.lock"));
+    QVERIFY(program.StartApplication());
+    const QColor grey = LightWindowPalette().color(QPalette::Window);
+    QMenu menu;
+    QDialog dialog;
+    for (QWidget* w : std::initializer_list<QWidget*>{&menu, &dialog, program.EntryWindow()}) {
+      QCOMPARE(w->palette().color(QPalette::Window), grey);
+      QCOMPARE(w->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+  }
+
   void aboutBoxContentsAndLinks() {
     FakeServices services;
     QWidget owner;
@@ -252,6 +325,13 @@ class AppShellTest : public QObject {
                  {about->lblHomePage, "lblHomePage"},
                  {about->cmdOK, "cmdOK"}});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // OK has the focus; Tab goes on through the links in their order.
+    QApplication::setActiveWindow(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    const QList<QWidget*> chain = rizu::testing::TabChain();
+    QVERIFY2(chain == (QList<QWidget*>{about->cmdOK, about->lblCoBrand, about->lblHomePage}),
+             qPrintable(rizu::testing::Names(chain)));
 
     QTest::mouseClick(about->lblHomePage, Qt::LeftButton);
     QTest::mouseClick(about->lblCoBrand, Qt::LeftButton);

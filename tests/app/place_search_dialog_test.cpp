@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +20,7 @@ using rizu::PlaceSearchDialog;
 using rizu::PlaceSearchRequest;
 
 Q_DECLARE_METATYPE(AppliedPlace)
+Q_DECLARE_METATYPE(std::optional<AppliedPlace>)
 
 namespace {
 
@@ -77,7 +80,87 @@ class PlaceSearchDialogTest : public QObject {
   void withoutAtlasOnlyTheWebSearchIsOffered();
   void noMatchLeavesNothingToApply();
   void unknownZoneOrNoDateSuggestsNoRow();
+  void firstFocusTabOrderAndNames_data();
+  void firstFocusTabOrderAndNames();
+  void keyboard_data();
+  void keyboard();
 };
+
+void PlaceSearchDialogTest::firstFocusTabOrderAndNames_data() {
+  QTest::addColumn<QString>("phrase");
+  QTest::addColumn<bool>("withAtlas");
+  QTest::addColumn<QStringList>("tabChain");  // from the first focus round to it
+  const QStringList all{"txtQuery", "cmdFind", "tblMatches", "cmdApply", "cmdWeb", "cmdClose"};
+  QTest::newRow("places found: the places") << "London" << true
+                                            << (all.mid(2) + all.mid(0, 2));
+  QTest::newRow("nothing found: the phrase") << "Xqzzy" << true
+                                             << QStringList{"txtQuery", "cmdFind", "tblMatches", "cmdWeb", "cmdClose"};
+  QTest::newRow("no atlas: the web search") << "London" << false << QStringList{"cmdWeb", "cmdClose", "txtQuery"};
+}
+
+void PlaceSearchDialogTest::firstFocusTabOrderAndNames() {
+  QFETCH(QString, phrase);
+  QFETCH(bool, withAtlas);
+  QFETCH(QStringList, tabChain);
+  PlaceSearchDialog dialog(PlaceSearchRequest{phrase.toStdString(), "", std::nullopt},
+                           withAtlas ? &TestAtlas() : nullptr, [](const QUrl&) {});
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QStringList visited{QApplication::focusWidget()->objectName()};
+  for (int i = 0; i < 10; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget()->objectName() == visited.front()) break;
+    visited << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(visited, tabChain);
+  for (const char* name : {"txtQuery", "tblMatches"}) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Child<QWidget>(dialog, name));
+    QVERIFY2(iface && !iface->text(QAccessible::Name).isEmpty(), name);
+  }
+}
+
+// Keys from the first focus: the places are chosen with the arrows, Enter
+// applies the chosen one, Escape closes; Enter in the search box searches.
+void PlaceSearchDialogTest::keyboard_data() {
+  QTest::addColumn<QString>("start");  // the focused control before the keys
+  QTest::addColumn<QList<int>>("keys");
+  QTest::addColumn<QString>("focusAfter");  // empty when the dialog has closed
+  QTest::addColumn<std::optional<AppliedPlace>>("applied");
+  const AppliedPlace london{51, 31, true, 0, 8, false, 29, false};
+  const AppliedPlace ontario{42, 59, true, 81, 14, false, 27, false};
+  QTest::newRow("Enter applies the first place") << "tblMatches" << QList<int>{Qt::Key_Return} << ""
+                                                 << std::optional{london};
+  QTest::newRow("Down, keypad Enter applies the second")
+      << "tblMatches" << QList<int>{Qt::Key_Down, Qt::Key_Enter} << "" << std::optional{ontario};
+  QTest::newRow("Escape applies nothing") << "tblMatches" << QList<int>{Qt::Key_Down, Qt::Key_Escape} << ""
+                                          << std::optional<AppliedPlace>{};
+  QTest::newRow("Tab leaves the table") << "tblMatches" << QList<int>{Qt::Key_Tab} << "cmdApply"
+                                        << std::optional<AppliedPlace>{};
+  QTest::newRow("Shift+Tab leaves the table") << "tblMatches" << QList<int>{Qt::Key_Backtab} << "cmdFind"
+                                              << std::optional<AppliedPlace>{};
+  QTest::newRow("Enter in the search box searches")
+      << "txtQuery" << QList<int>{Qt::Key_Return} << "tblMatches" << std::optional<AppliedPlace>{};
+  QTest::newRow("Down in the search box goes to the places")
+      << "txtQuery" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "" << std::optional{ontario};
+}
+
+void PlaceSearchDialogTest::keyboard() {
+  QFETCH(QString, start);
+  QFETCH(QList<int>, keys);
+  QFETCH(QString, focusAfter);
+  QFETCH(std::optional<AppliedPlace>, applied);
+  PlaceSearchDialog dialog(PlaceSearchRequest{"London", "", LocalDateTime{1990, 1, 15, 12, 0}}, &TestAtlas(),
+                           [](const QUrl& url) { QFAIL(qPrintable("browser opened: " + url.toString())); });
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  Child<QWidget>(dialog, qPrintable(start))->setFocus(Qt::TabFocusReason);
+  for (int key : keys) QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+  QCOMPARE(dialog.isVisible(), !focusAfter.isEmpty());
+  if (!focusAfter.isEmpty()) QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+  QCOMPARE(Describe(dialog.Applied()), Describe(applied));
+}
 
 void PlaceSearchDialogTest::applyingTheBestMatchGivesCoordinatesAndZone_data() {
   QTest::addColumn<QString>("phrase");

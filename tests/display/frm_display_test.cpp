@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -375,6 +377,78 @@ class FrmDisplayTest : public QObject {
     };
     if (!rizu::testing::TriggerLinkMenu(W().links, control)) activate.at(control)();
     QCOMPARE(services_->urls.opened, QList<QUrl>{WebLinkAddress(static_cast<WebLink>(link))});
+  }
+
+  // The reading has the focus when the window opens; Tab then goes through
+  // the window top to bottom, left to right.
+  void focusAndTabOrder() {
+    ShowWithReading();
+    QCOMPARE(QApplication::focusWidget(), W().RTB);
+    const QList<QWidget*> expected{W().RTB, W().cmdPrint, W().cmdExit, W().cmdBack, W().lblFullBrand,
+                                   W().lblCobrand, W().Label14};
+    const QList<QWidget*> visited = rizu::testing::TabChain();
+    QVERIFY2(visited == expected, qPrintable(rizu::testing::Names(visited)));
+  }
+
+  // From the keyboard alone: Space and the page keys move through the
+  // reading, Shift with the arrows selects a part, and Print offers it;
+  // copying stays impossible.
+  void readingByKeyboard() {
+    W().resize(400, 300);
+    ShowWithReading();
+    TextEditReadingSink sink(*W().RTB);
+    for (int i = 0; i < 40; ++i) WriteSampleReading(sink);
+    W().RTB->moveCursor(QTextCursor::Start);
+    QScrollBar* bar = W().RTB->verticalScrollBar();
+    const int top = bar->value();
+    QTest::keyClick(W().RTB, Qt::Key_Space);
+    const int paged = bar->value();
+    QVERIFY2(paged > top + W().RTB->viewport()->height() / 2, "Space did not page down");
+    QTest::keyClick(W().RTB, Qt::Key_Space, Qt::ShiftModifier);
+    QVERIFY(bar->value() < paged);
+
+    W().RTB->moveCursor(QTextCursor::Start);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(W().RTB, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(W().RTB->textCursor().selectedText(), kTitle.left(5));
+    QCOMPARE(W().RTB->toPlainText().left(kTitle.size()), kTitle);  // keys never change the reading
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied elsewhere"));
+    PressKey(W().RTB, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied elsewhere"));
+
+    W().cmdPrint->click();
+    QCOMPARE(services_->printing.selectionOffered, std::vector<bool>{true});
+  }
+
+  void linkLabelsAreLinks_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("link");
+    QTest::newRow("Label14") << "Label14" << int(WebLink::HomePage);
+    QTest::newRow("lblCobrand") << "lblCobrand" << int(WebLink::CoBrandPage);
+    QTest::newRow("lblFullBrand") << "lblFullBrand" << int(WebLink::FullBrandPage);
+  }
+
+  void linkLabelsAreLinks() {
+    QFETCH(QString, control);
+    QFETCH(int, link);
+    ShowWithReading();
+    auto* label = W().findChild<ClickLabel*>(control);
+    QVERIFY(label);
+    const QString problem = rizu::testing::LinkDiscrepancy(*label);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(services_->urls.opened, QList<QUrl>{WebLinkAddress(static_cast<WebLink>(link))});
+  }
+
+  // However small the screen, the window and its buttons stay on it.
+  void fitsTheScreen() {
+    ShowWithReading();
+    const QRect area = W().screen()->availableGeometry();
+    QVERIFY(W().width() <= area.width() && W().height() <= area.height());
+    for (QWidget* button : {static_cast<QWidget*>(W().cmdPrint), static_cast<QWidget*>(W().cmdExit),
+                            static_cast<QWidget*>(W().cmdBack)}) {
+      const QRect at(button->mapTo(&W(), QPoint(0, 0)), button->size());
+      QVERIFY2(W().rect().contains(at), qPrintable(button->objectName()));
+    }
   }
 
   void aboutLeavesTheReadingUnchanged() {

@@ -1,4 +1,4 @@
-#include "engine/ephemeris_western.h"
+#include "engine/moon_chart.h"
 
 #include <gtest/gtest.h>
 

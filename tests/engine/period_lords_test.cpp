@@ -3,10 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include "engine/sign_tables.h"
+#include <stdexcept>
 
 namespace rizu {
 namespace {
+
+TEST(LordTest, CodesAndCycle) {
+  EXPECT_EQ(LordCode(0), "Ke");
+  EXPECT_EQ(LordCode(8), "Me");
+  EXPECT_EQ(NextLord(8), 0);
+  EXPECT_EQ(NextLord(3), 4);
+  EXPECT_THROW(LordCode(9), std::out_of_range);
+  int years = 0;
+  for (int y : kPeriodYears) years += y;
+  EXPECT_EQ(years, 120);
+}
 
 TEST(SubPeriodLordTest, NothingElapsedGivesTheMajorLord) {
   for (int k0 = 0; k0 < kLordCount; ++k0) {

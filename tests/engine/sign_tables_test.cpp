@@ -6,6 +6,8 @@
 #include <limits>
 #include <ostream>
 
+#include "engine/period_lords.h"
+
 namespace rizu {
 namespace {
 
@@ -68,17 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Longitudes, MansionAndLordTest,
                                            MansionCase{360, 27, "", "Ke", 1}));
 
 TEST(MansionTest, OutsideTheCircleHasNoSlot) { EXPECT_THROW(MansionNameOf(373.5), std::out_of_range); }
-
-TEST(LordTest, CodesAndCycle) {
-  EXPECT_EQ(LordCode(0), "Ke");
-  EXPECT_EQ(LordCode(8), "Me");
-  EXPECT_EQ(NextLord(8), 0);
-  EXPECT_EQ(NextLord(3), 4);
-  EXPECT_THROW(LordCode(9), std::out_of_range);
-  int years = 0;
-  for (int y : kPeriodYears) years += y;
-  EXPECT_EQ(years, 120);
-}
 
 struct SignNameCase {
   const char* text;

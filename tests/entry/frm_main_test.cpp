@@ -1,5 +1,7 @@
 // The entry window: start state, key filters, validation messages, the
 // calculate flow, Back, the location button and the links.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -14,6 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -272,17 +276,177 @@ class FrmMainTest : public QObject {
     }
   }
 
-  void tabOrderVisitsTheInputs() {
-    const QList<QWidget*> expected{W().txtName,  W().cboDate, W().cboMonth, W().cboYear,   W().cboHour,
-                                   W().cboMinute, W().cboTimeZone, W().txtLatD, W().txtLatM, W().txtLonD,
-                                   W().txtLonM,  W().txtCity, W().txtState, W().txtCountry};
-    W().txtName->setFocus();
-    QList<QWidget*> visited{QApplication::focusWidget()};
-    for (int i = 1; i < expected.size(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      visited << QApplication::focusWidget();
+  // Tab goes down the form and along each row; the inputs keep their
+  // order, and each direction frame comes beside its coordinate boxes.
+  void tabOrderFollowsTheForm() {
+    QCOMPARE(QApplication::focusWidget(), W().txtName);  // the first focus when the window opens
+    const QList<QWidget*> expected{
+        W().txtName,        W().cboDate,        W().cboMonth,       W().cboYear,        W().cboHour,
+        W().cboMinute,      W().cboTimeZone,    W().txtLatD,        W().txtLatM,        W().optLatSouth[1],
+        W().txtLonD,        W().txtLonM,        W().optLongEast[0], W().chkDST,         W().txtCity,
+        W().txtState,       W().txtCountry,     W().Command1,       W().cmdCalculate,   W().Label8,
+        W().lblFullBrand,   W().lblCobrand};
+    const QList<QWidget*> visited = rizu::testing::TabChain();
+    QVERIFY2(visited == expected, qPrintable(rizu::testing::Names(visited)));
+  }
+
+  // A screen reader names each input by the caption of its row, and a list
+  // by that caption with its chosen item as the value.
+  void accessibleNamesFromCaptions_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");  // the row's caption, buddy of its first control
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("txtName") << "txtName" << "Name:" << "Name" << "";
+    QTest::newRow("cboDate") << "cboDate" << "Birthday:" << "Birthday, day" << "23";
+    QTest::newRow("cboMonth") << "cboMonth" << "" << "Birthday, month" << "October";
+    QTest::newRow("cboYear") << "cboYear" << "" << "Birthday, year" << "1900";
+    QTest::newRow("cboHour") << "cboHour" << "Time Of Birth:" << "Time Of Birth, hour" << "0";
+    QTest::newRow("cboMinute") << "cboMinute" << "" << "Time Of Birth, minute" << "0";
+    QTest::newRow("cboTimeZone") << "cboTimeZone" << "Time Zone:" << "Time Zone"
+                                 << "Alaska/Hawaii Daylight Time,AHDT,-9.0";
+    QTest::newRow("txtLatD") << "txtLatD" << "Latitude:" << "Latitude, degrees" << "";
+    QTest::newRow("txtLatM") << "txtLatM" << "" << "Latitude, minutes" << "";
+    QTest::newRow("txtLonD") << "txtLonD" << "Longitude:" << "Longitude, degrees" << "";
+    QTest::newRow("txtLonM") << "txtLonM" << "" << "Longitude, minutes" << "";
+    QTest::newRow("txtCity") << "txtCity" << "City:" << "City" << "";
+    QTest::newRow("txtState") << "txtState" << "State:" << "State" << "";
+    QTest::newRow("txtCountry") << "txtCountry" << "Country:" << "Country" << "";
+  }
+
+  void accessibleNamesFromCaptions() {
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    W().cboDate->setCurrentText(QStringLiteral("23"));
+    W().cboMonth->setCurrentText(QStringLiteral("October"));
+    auto* widget = W().findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+    if (value.isEmpty()) {
+      QCOMPARE(iface->text(QAccessible::Name), name);
+    } else {
+      // A list tells its chosen item too; on Linux in its name as well.
+      QCOMPARE(iface->text(QAccessible::Value), value);
+      QCOMPARE(iface->role(), QAccessible::ComboBox);
+      QCOMPARE(iface->text(QAccessible::Name), name + QStringLiteral(": ") + value);
     }
-    QCOMPARE(visited, expected);
+    if (caption.isEmpty()) return;
+    QLabel* label = nullptr;
+    for (QLabel* l : W().centralWidget()->findChildren<QLabel*>()) {
+      if (l->text() == caption) label = l;
+    }
+    QVERIFY(label);
+    QCOMPARE(label->buddy(), widget);
+    bool labelled = false;
+    for (const auto& [other, relation] : iface->relations(QAccessible::Label)) labelled |= other->object() == label;
+    QVERIFY2(labelled, "the caption is not reported as the control's label");
+    // and a screen reader's review of the window meets it just before.
+    QAccessibleInterface* form = iface->parent();
+    QCOMPARE(form->indexOfChild(QAccessible::queryAccessibleInterface(label)) + 1, form->indexOfChild(iface));
+  }
+
+  // The links are links to assistive technology, pressed by its action
+  // and by Space or Enter; the About box's links too.
+  void linkLabelsAreLinks_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("link");
+    QTest::newRow("Label8") << "Label8" << int(WebLink::HomePage);
+    QTest::newRow("lblFullBrand") << "lblFullBrand" << int(WebLink::FullBrandPage);
+    QTest::newRow("lblCobrand") << "lblCobrand" << int(WebLink::CoBrandPage);
+    QTest::newRow("About lblCoBrand") << "lblCoBrand" << int(WebLink::CoBrandPage);
+    QTest::newRow("About lblHomePage") << "lblHomePage" << int(WebLink::HomePage);
+  }
+
+  void linkLabelsAreLinks() {
+    QFETCH(QString, control);
+    QFETCH(int, link);
+    QWidget* label = W().findChild<ClickLabel*>(control);
+    if (!label) {
+      W().links.mnuAbout->trigger();
+      QVERIFY(OpenAbout());
+      label = OpenAbout()->findChild<ClickLabel*>(control);
+    }
+    QVERIFY(label);
+    const QString problem = rizu::testing::LinkDiscrepancy(*label);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTest::keyClick(label, Qt::Key_Space);
+    QTest::keyClick(label, Qt::Key_Return);
+    const QUrl expected = WebLinkAddress(static_cast<WebLink>(link));
+    QCOMPARE(services_->urls.opened, (QList<QUrl>{expected, expected, expected}));
+  }
+
+  // The About box opens with OK focused: Enter presses it and Escape
+  // closes the box; neither opens a page.
+  void aboutBoxKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+  }
+
+  void aboutBoxKeys() {
+    QFETCH(int, key);
+    W().links.mnuAbout->trigger();
+    QPointer<frmAbout> about = OpenAbout();
+    QVERIFY(about);
+    QApplication::setActiveWindow(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QCOMPARE(QApplication::focusWidget(), about->cmdOK);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    ProcessDeferredDeletes();
+    QVERIFY(!about);
+    QVERIFY(services_->urls.opened.isEmpty());
+  }
+
+  // The reading window opens where the entry window stands, as far as the
+  // screen allows, and Back brings the entry window back to its place.
+  void readingTakesTheEntryWindowsPlace_data() {
+    QTest::addColumn<bool>("lowerRight");
+    QTest::newRow("top left of the screen") << false;
+    QTest::newRow("lower right of the screen") << true;
+  }
+
+  void readingTakesTheEntryWindowsPlace() {
+    QFETCH(bool, lowerRight);
+    const QRect area = W().screen()->availableGeometry();
+    const QPoint place = lowerRight ? area.center() : area.topLeft();
+    W().move(place);
+    FillValidInputs();
+    W().cmdCalculate->click();
+    frmDisplay* display = W().ReadingWindow();
+    QVERIFY(display && display->isVisible());
+    QVERIFY2(area.contains(display->frameGeometry()), "the reading window runs off the screen");
+    if (!lowerRight) QCOMPARE(display->pos(), place);
+    QApplication::setActiveWindow(display);
+    QVERIFY(QTest::qWaitForWindowActive(display));
+    QCOMPARE(QApplication::focusWidget(), display->RTB);  // the first focus of the reading window
+    display->cmdBack->click();
+    ProcessDeferredDeletes();
+    QVERIFY(W().isVisible());
+    QCOMPARE(W().pos(), place);
+  }
+
+  // However small the screen, the window stays on it, and Tab brings every
+  // control into view. (Run once more with the screen made small by a scale
+  // factor.)
+  void everyControlReachableOnScreen() {
+    const QRect area = W().screen()->availableGeometry();
+    QVERIFY2(W().width() <= area.width() && W().height() <= area.height(),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(W().width()).arg(W().height())
+                            .arg(area.width()).arg(area.height())));
+    const auto* scroller = qobject_cast<QScrollArea*>(W().centralWidget());
+    QVERIFY(scroller);
+    for (int i = 0; i < 22; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* control = QApplication::focusWidget();
+      const QRect shown(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
+      const QRect view = scroller->viewport()->rect();
+      const bool fits = control->width() <= view.width() && control->height() <= view.height();
+      QVERIFY2(fits ? view.contains(shown) : view.intersects(shown), qPrintable(control->objectName() + " out of view"));
+    }
   }
 
   void menusWithTheirMnemonics() {

@@ -5,7 +5,11 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <string>
 
@@ -108,6 +112,42 @@ QString NameDiscrepancy(QObject& window, const std::vector<std::pair<QObject*, Q
           .arg(control->objectName());
     }
   }
+  return {};
+}
+
+QList<QWidget*> TabChain(int limit) {
+  QWidget* start = QApplication::focusWidget();
+  QList<QWidget*> visited{start};
+  for (int i = 0; i < limit && start != nullptr; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget() == start) break;
+    visited << QApplication::focusWidget();
+  }
+  return visited;
+}
+
+QString Names(const QList<QWidget*>& widgets) {
+  QStringList names;
+  for (QWidget* w : widgets) names << (w ? w->objectName() : QStringLiteral("(none)"));
+  return names.join(QStringLiteral(", "));
+}
+
+QString LinkDiscrepancy(QWidget& label) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&label);
+  const QString who = label.objectName() + QStringLiteral(": ");
+  if (iface == nullptr) return who + QStringLiteral("no accessible interface");
+  if (iface->role() != QAccessible::Link) return who + QStringLiteral("role %1, not Link").arg(int(iface->role()));
+  const auto* text = qobject_cast<QLabel*>(&label);
+  if (text != nullptr && iface->text(QAccessible::Name) != text->text()) {
+    return who + QStringLiteral("named \"%1\"").arg(iface->text(QAccessible::Name));
+  }
+  if (!iface->state().focusable) return who + QStringLiteral("not focusable");
+  QAccessibleActionInterface* actions = iface->actionInterface();
+  if (actions == nullptr) return who + QStringLiteral("no action interface");
+  if (!actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+    return who + QStringLiteral("actions %1 lack Press").arg(actions->actionNames().join(','));
+  }
+  actions->doAction(QAccessibleActionInterface::pressAction());
   return {};
 }
 

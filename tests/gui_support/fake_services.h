@@ -97,6 +97,18 @@ QStringList ShownCaptions(const QList<QAction*>& actions);
 // itself) carrying its name; returns the first discrepancy, or nothing.
 QString NameDiscrepancy(QObject& window, const std::vector<std::pair<QObject*, QString>>& named);
 
+// The widgets the Tab key visits, starting with the focused one, until the
+// focus comes back round to it (or `limit` presses).
+QList<QWidget*> TabChain(int limit = 60);
+
+// Names each widget by its object name, for messages: "txtName, cboDate".
+QString Names(const QList<QWidget*>& widgets);
+
+// A link label as assistive technology sees it: the role Link, its text as
+// its name, and a press action. Presses it through that action (its page is
+// then opened) and returns the first discrepancy, or nothing.
+QString LinkDiscrepancy(QWidget& label);
+
 // Runs the deferred deletions of closed windows.
 void ProcessDeferredDeletes();
 
