@@ -1,31 +1,57 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 namespace rizu {
 
 class MessageBoxService;
 
-// Tells whether another instance of the program is running, by a lock file
-// held for the whole run. A lock left behind by an instance that crashed
-// belongs to no running process and is taken over.
+// Tells whether another instance of the program is running, by an advisory
+// lock (flock) on a lock file, held for the whole run. The system drops the
+// lock when its holder ends in any way, a crash included, so a lock file
+// never blocks by what it holds: empty, garbage, another host's or an old
+// format, a file whose holder is gone is simply taken over.
 class SingleInstance {
  public:
-  explicit SingleInstance(const QString& lockPath);
+  // An empty path runs without the single-instance rule (see
+  // DefaultLockPath).
+  explicit SingleInstance(QString lockPath);
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
 
   // True unless another running instance holds the lock: this process now
-  // holds it, or the lock file cannot be written at all (a missing or
+  // holds it, or no lock could be taken at all (no path, a missing or
   // read-only directory), which tells nothing about other instances and so
-  // does not stop this one.
+  // does not stop this one; a warning on standard error says so. A path
+  // that is not a regular file (a directory, a symlink, a pipe) is never
+  // followed: the lock is taken at the name beside it, AlternatePath().
   bool TryAcquire();
 
+  // Where the lock is taken when the lock path holds no regular file.
+  QString AlternatePath() const;
+
  private:
-  QLockFile lock_;
+  enum class Outcome { Held, HeldElsewhere, NotRegular, Unusable };
+  Outcome LockAt(const QString& path);
+
+  QString path_;
+  int fd_ = -1;
+  int error_ = 0;  // errno of the last failed step of LockAt
 };
 
-// The lock file in the user's runtime directory.
+// The lock file: in the user's runtime directory; failing that, in a folder
+// of the shared temporary folder that belongs to this user alone
+// (LockPathIn). Empty when neither can be had safely.
 QString DefaultLockPath();
+
+// The lock path for a runtime directory (empty when there is none) and a
+// shared temporary folder: "<runtime>/rizuzidi.lock", else
+// "<temp>/rizuzidi-<uid>/rizuzidi.lock", that folder made with mode 0700 and
+// used only when it is a real directory (no symlink), owned by this user
+// and writable by no one else; else empty, so that no other user's file can
+// decide whether this program starts.
+QString LockPathIn(const QString& runtimeDir, const QString& sharedTempDir);
 
 // Takes the lock; when another instance holds it, shows "Application is
 // already running" and returns false.

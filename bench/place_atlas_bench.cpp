@@ -2,6 +2,8 @@
 // one search, and one tz reading.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "entry/places/geonames_cities.h"
 #include "entry/places/place_atlas.h"
 #include "entry/places/zone_clock.h"
@@ -33,6 +35,17 @@ void BM_FindBeginning(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(atlas.Find("San"));
 }
 BENCHMARK(BM_FindBeginning)->Unit(benchmark::kMicrosecond);
+
+// A phrase of one city name repeated, as long as the dialog's box allows
+// (32,767 characters): the search reads only the first words of it.
+void FindRepeatedWord(benchmark::State& state, const std::string& word) {
+  const rizu::PlaceAtlas atlas(rizu::LoadGeoNamesCities());
+  std::string phrase;
+  while (phrase.size() + word.size() + 1 <= 32767) phrase += word + " ";
+  for (auto _ : state) benchmark::DoNotOptimize(atlas.Find(phrase));
+}
+BENCHMARK_CAPTURE(FindRepeatedWord, springfield, std::string("springfield"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FindRepeatedWord, paris, std::string("paris"))->Unit(benchmark::kMicrosecond);
 
 void BM_ZoneStateAt(benchmark::State& state) {
   const rizu::LocalDateTime when{1975, 7, 4, 12, 0};

@@ -110,13 +110,14 @@ class ReadingDumps {
 
 // The answer line of a row that gave a reading: the report as the single
 // reading's JSON holds it, its "Reading" taken from the dumps already made.
-std::string ReadingLine(std::size_t line, const CalculateCommand& command, const std::vector<std::string>& failures,
-                        const std::vector<ReadingRun>& runs, ReadingDumps& dumps) {
+std::string ReadingLine(std::size_t line, int status, const CalculateCommand& command,
+                        const std::vector<std::string>& failures, const std::vector<ReadingRun>& runs,
+                        ReadingDumps& dumps) {
   // The report is built without the reading's runs; its "Reading" is then
   // written from the runs, or taken from an earlier row with the same ones.
   const nlohmann::ordered_json report = BuildJsonReport(command, failures);
   const auto reading = [&] { return BuildJsonReport(command, failures, runs).at("Reading"); };
-  std::string out = "{\"row\":" + std::to_string(line) + ",\"status\":0,\"reading\":{";
+  std::string out = "{\"row\":" + std::to_string(line) + ",\"status\":" + std::to_string(status) + ",\"reading\":{";
   bool first = true;
   for (const auto& [key, value] : report.items()) {
     if (!first) out += ',';
@@ -145,11 +146,15 @@ Answer AnswerRow(const CsvRecord& row, const std::vector<std::string>& columns, 
   try {
     const FilledInputs filled = EntryInputsFrom(values, places);
     CalculateCommand& command = commands.For(values);
-    if (const auto failed = FirstFailedRule(filled.inputs)) return Refusal(row.line, kExitInvalidInput, failed->message);
+    if (const auto failed = FirstFailedRule(filled.inputs)) {
+      return Refusal(row.line, kExitInvalidInput, failed->message);
+    }
     if (filled.zoneProblem) return Refusal(row.line, kExitUsage, *filled.zoneProblem);
     RunRecorder runs;
     const std::vector<std::string> failures = command.Run(filled.inputs, runs);
-    return {kExitOk, ReadingLine(row.line, command, failures, runs.Runs(), dumps)};
+    // As the single reading: written, with 65 when a step failed.
+    const int status = failures.empty() ? kExitOk : kExitStepFailed;
+    return {status, ReadingLine(row.line, status, command, failures, runs.Runs(), dumps)};
   } catch (const UsageError& e) {
     return Refusal(row.line, kExitUsage, e.what());
   } catch (const std::runtime_error& e) {

@@ -13,8 +13,9 @@ namespace rizu::cli {
 // cell wins over them. Writes one JSON object a line, one for each row in
 // the order of the rows: {"row": line, "status": 0, "reading": {...}} or
 // {"row": line, "status": s, "message": "..."} with the status the single
-// reading would have ended with. A bad row never stops the batch.
-// Returns:  0 when every row gave a reading, 2 when any did not
+// reading would have ended with (65 for a reading written with a failed
+// step). A bad row never stops the batch.
+// Returns:  0 when every row's status is 0, 2 otherwise
 // Throws:   UsageError when the text is empty or its header names a column
 //           that is no birth option, or one twice
 int RunBatch(std::istream& in, std::ostream& out, const BirthValues& commandLine);

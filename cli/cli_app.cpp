@@ -5,25 +5,22 @@
 
 #include "cli/cli_app.h"
 #include "cli/cli_support.h"
+#include "cli/output_stream.h"
 #include "cli/places_command.h"
 #include "cli/reading_command.h"
 #include "cli/retro_commands.h"
+#include "entry/ground/message_text.h"
 #include "entry/ground/version.h"
+#include "retro/station_table.h"
 
 namespace rizu::cli {
 
-int RunCli(int argc, const char* const* argv) {
-  CLI::App app{"Veyra Rizu Zidi Zorivuvav: past-life readings from the command line", "rizuzidi-cli"};
-  app.set_version_flag("--version", std::string("rizuzidi-cli ") + kVersion);
-  app.require_subcommand(1);
-  // A repeated option counts with its last value, in every subcommand;
-  // subcommands take their option defaults from the app when added.
-  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  int exitStatus = kExitOk;
-  AddReadingCommand(app, exitStatus);
-  AddZonesCommand(app);
-  AddRetroCommands(app, exitStatus);
-  AddPlacesCommand(app, exitStatus);
+namespace {
+
+// A message of the parser quotes the value it refused: shown escaped and cut.
+constexpr std::size_t kShownMessageLimit = 200;
+
+int ParseAndRun(CLI::App& app, int argc, const char* const* argv, const int& exitStatus) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -33,16 +30,41 @@ int RunCli(int argc, const char* const* argv) {
   } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "rizuzidi-cli: " << e.what() << "\nRun with --help for usage.\n";
+    std::cerr << "rizuzidi-cli: " << EscapedForMessage(e.what(), kShownMessageLimit)
+              << "\nRun with --help for usage.\n";
     return kExitUsage;
   } catch (const UsageError& e) {
     std::cerr << "rizuzidi-cli: " << e.what() << "\nRun with --help for usage.\n";
     return kExitUsage;
   } catch (const std::exception& e) {
-    std::cerr << "rizuzidi-cli: " << e.what() << "\n";
+    std::cerr << "rizuzidi-cli: " << EscapedForMessage(e.what(), kShownMessageLimit) << "\n";
     return 1;
   }
   return exitStatus;
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv) {
+  CLI::App app{"Veyra Rizu Zidi Zorivuvav: past-life readings from the command line", "rizuzidi-cli"};
+  app.set_version_flag("--version", std::string("rizuzidi-cli ") + kVersion);
+  app.require_subcommand(1);
+  app.footer("Exit status: 0 the result was written; 1 places: no match or no atlas; 2 a validation rule refused "
+             "the input; 64 an unknown option, a malformed value or a date outside the station tables (" +
+             std::to_string(kFirstStationYear) + "-01-01 to " + std::to_string(kLastStationYear) +
+             "-12-31); 65 reading: written, but a calculation step failed; 74 the output could not be written.");
+  // A repeated option counts with its last value, in every subcommand;
+  // subcommands take their option defaults from the app when added.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  int exitStatus = kExitOk;
+  AddReadingCommand(app, exitStatus);
+  AddZonesCommand(app);
+  AddRetroCommands(app, exitStatus);
+  AddPlacesCommand(app, exitStatus);
+  const int status = ParseAndRun(app, argc, argv, exitStatus);
+  // Whatever was written, help included, must have reached the output.
+  if (!FinishOutput(std::cout, std::cerr)) return kExitCantWrite;
+  return status;
 }
 
 }  // namespace rizu::cli

@@ -12,6 +12,8 @@ namespace rizu::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitInvalidInput = 2;  // a validation rule failed
 inline constexpr int kExitUsage = 64;        // unknown option or malformed value
+inline constexpr int kExitStepFailed = 65;   // the reading was written, but a calculation step failed
+inline constexpr int kExitCantWrite = 74;    // the output could not be written (a full disk, a closed output)
 
 // A malformed option value; reported with the usage hint and status 64.
 class UsageError : public std::runtime_error {
@@ -24,6 +26,15 @@ int ParseIntInRange(std::string_view text, int low, int high, std::string_view w
 
 // Parses YYYY-MM-DD into a real calendar date; UsageError otherwise.
 CivilDate ParseIsoDate(std::string_view text, std::string_view what);
+
+// Parses YYYY-MM-DD like ParseIsoDate and refuses, with UsageError, a date
+// outside the years the station tables answer for: a day they do not cover
+// has no known retrograde state.
+CivilDate ParseStationTableDate(std::string_view text, std::string_view what);
+
+// Parses HH:MM (or H:MM) into the hour and minute of `into`; UsageError
+// otherwise.
+void ParseClockTime(std::string_view text, LocalDateTime& into);
 
 // Formats a date as YYYY-MM-DD.
 std::string FormatIsoDate(const CivilDate& d);

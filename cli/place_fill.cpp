@@ -7,6 +7,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/place_module.h"
+#include "entry/ground/message_text.h"
 
 namespace rizu::cli {
 namespace {
@@ -68,8 +69,9 @@ PlaceFill PlaceFinder::Fill(const std::string& phrase, const std::optional<Local
     known = bestMatches_.emplace(phrase, std::move(best)).first;
   }
   if (!known->second) {
-    throw UsageError("--place: no place in the atlas matches \"" + phrase + "\"; run `rizuzidi-cli places \"" +
-                     phrase + "\"` to find one, or give --lat, --lon and --zone");
+    throw UsageError("--place: no place in the atlas matches " + QuotedForMessage(phrase) +
+                     "; run `rizuzidi-cli places " + QuotedForMessage(phrase) +
+                     "` to find one, or give --lat, --lon and --zone");
   }
   PlaceFill fill;
   fill.city = *known->second;

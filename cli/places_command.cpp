@@ -11,6 +11,7 @@
 #include "cli/cli_support.h"
 #include "cli/place_module.h"
 #include "cli/value_forms.h"
+#include "entry/ground/message_text.h"
 #include "entry/places/place_lookup.h"
 #include "entry/record/time_zone_table.h"
 
@@ -75,7 +76,7 @@ int RunPlaces(const PlacesOptions& o, const CLI::App& sub) {
   }
   const std::vector<AtlasCity> matches = lookup->Find(o.query);
   if (matches.empty()) {
-    std::cerr << "rizuzidi-cli: no place in the atlas matches \"" << o.query << "\"\n";
+    std::cerr << "rizuzidi-cli: no place in the atlas matches " << QuotedForMessage(o.query) << "\n";
     return kExitNoPlace;
   }
   TimeZoneTable zones;
@@ -102,7 +103,10 @@ void AddPlacesCommand(CLI::App& app, int& exitStatus) {
       "Look a place up in the offline atlas. Prints the matches, best first, tab-separated: name, state, country, "
       "latitude degrees, minutes, N/S, longitude degrees, minutes, E/W, IANA zone; with --date also the UTC offset "
       "in hours, daylight saving (0/1), the suggested zone slot and DST box (0/1), or - where no row fits");
-  sub->add_option("QUERY", opts->query, "Place phrase, such as \"Paris Texas USA\"")->required();
+  sub->add_option("QUERY", opts->query,
+                  "Place phrase, such as \"Paris Texas USA\"; only its first " +
+                      std::to_string(PlaceAtlas::kMaxPhraseWords) + " words are read")
+      ->required();
   CLI::Option* date = sub->add_option("--date", opts->date, "Birth date YYYY-MM-DD, for the zone columns");
   sub->add_option("--time", opts->time, "Local clock time HH:MM on that date (default 12:00)")->needs(date);
   sub->callback([opts, sub, &exitStatus] { exitStatus = RunPlaces(*opts, *sub); });

@@ -16,6 +16,7 @@
 #include "entry/command/calculate_command.h"
 #include "entry/record/time_zone_table.h"
 #include "entry/command/validation.h"
+#include "entry/ground/message_text.h"
 #include "reading/html_sink.h"
 #include "reading/plain_text_sink.h"
 #include "reading/rtf_sink.h"
@@ -35,12 +36,21 @@ struct OutputOptions {
 // reason on a line of its own, so that an empty or partial reading never
 // passes unnoticed; the JSON form also lists them under "StageFailures" and
 // "StageFailureReasons".
+constexpr std::size_t kShownReasonLimit = 200;
+
 void ReportFailures(const std::vector<StageFailure>& failures) {
   if (failures.empty()) return;
   std::cerr << "rizuzidi-cli: steps that failed:";
   for (const StageFailure& f : failures) std::cerr << ' ' << f.step;
   std::cerr << "\n";
-  for (const StageFailure& f : failures) std::cerr << "rizuzidi-cli:   " << f.step << ": " << f.reason << "\n";
+  for (const StageFailure& f : failures) {
+    std::cerr << "rizuzidi-cli:   " << f.step << ": " << EscapedForMessage(f.reason, kShownReasonLimit) << "\n";
+  }
+}
+
+// The document forms of the reading. An empty --format names none of them.
+bool IsReadingFormat(const std::string& format) {
+  return format == "text" || format == "html" || format == "rtf" || format == "json";
 }
 
 int RunBatchFrom(const std::string& file, const BirthValues& values, const CLI::App& sub) {
@@ -54,12 +64,15 @@ int RunBatchFrom(const std::string& file, const BirthValues& values, const CLI::
     return in ? RunBatch(in, std::cout, values) : RunBatch(std::cin, std::cout, values);
   }
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw UsageError("--batch: cannot open \"" + file + "\"");
+  if (!in) throw UsageError("--batch: cannot open " + QuotedForMessage(file));
   return RunBatch(in, std::cout, values);
 }
 
 int RunReading(const BirthValues& values, const OutputOptions& o, const CLI::App& sub) {
   if (sub.count("--batch") > 0) return RunBatchFrom(o.batch, values, sub);
+  if (!IsReadingFormat(o.format)) {
+    throw UsageError("--format: expected text, html, rtf or json, got " + QuotedForMessage(o.format));
+  }
   if (o.crlf && o.format != "text") throw UsageError("--crlf applies to --format text only");
   PlaceFinder places;
   const FilledInputs filled = EntryInputsFrom(values, places);
@@ -94,7 +107,9 @@ int RunReading(const BirthValues& values, const OutputOptions& o, const CLI::App
   }
   std::cout.flush();
   ReportFailures(command.Failures());
-  return kExitOk;
+  // The reading stays written, as the window shows it; the status tells a
+  // script that part of it is missing.
+  return command.Failures().empty() ? kExitOk : kExitStepFailed;
 }
 
 }  // namespace
@@ -102,7 +117,8 @@ int RunReading(const BirthValues& values, const OutputOptions& o, const CLI::App
 void AddReadingCommand(CLI::App& app, int& exitStatus) {
   auto values = std::make_shared<BirthValues>();
   auto output = std::make_shared<OutputOptions>();
-  CLI::App* sub = app.add_subcommand("reading", "Compose the past-life reading for one birth, or for each row of a batch");
+  CLI::App* sub =
+      app.add_subcommand("reading", "Compose the past-life reading for one birth, or for each row of a batch");
   sub->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   for (const BirthOption& option : kBirthOptions) {
     const std::string name = option.name;

@@ -6,6 +6,8 @@
 #include "cli/cli_support.h"
 #include "cli/value_forms.h"
 #include "entry/command/location_lookup.h"
+#include "entry/ground/message_text.h"
+#include "entry/ground/utf8_text.h"
 #include "entry/record/time_zone_table.h"
 
 namespace rizu::cli {
@@ -47,9 +49,14 @@ ListChoice ChooseNumber(const std::string& text, int low, int high, const std::s
   return {std::to_string(v), v - low};
 }
 
-// The degree and minute boxes hold at most three characters.
+// The degree and minute boxes hold at most three characters, counted as
+// the box counts them (an accented letter is one).
+constexpr std::size_t kDegreeBoxLength = 3;
+
 std::string DegreeBox(const std::string& text, const std::string& what) {
-  if (text.size() > 3) throw UsageError(what + ": at most 3 characters, got \"" + text + "\"");
+  if (Utf16Length(text) > kDegreeBoxLength) {
+    throw UsageError(what + ": at most 3 characters, got " + QuotedForMessage(text));
+  }
   return text;
 }
 
@@ -121,8 +128,8 @@ std::optional<std::string> FillPlace(const std::string& phrase, PlaceFinder& pla
     std::snprintf(when, sizeof when, " --date %04d-%02d-%02d --time %02d:%02d", birth->year, birth->month, birth->day,
                   birth->hour, birth->minute);
   }
-  return "--place: " + *fill.zoneProblem + "; give --zone, or choose the place and zone with `rizuzidi-cli places \"" +
-         phrase + "\"" + when + "`";
+  return "--place: " + *fill.zoneProblem + "; give --zone, or choose the place and zone with `rizuzidi-cli places " +
+         QuotedForMessage(phrase) + when + "`";
 }
 
 void FillCoordinates(const Given& g, EntryInputs& in) {

@@ -45,8 +45,8 @@ void PrintStations(const RetroOptions& o, const CLI::App& sub) {
 }
 
 void PrintRetroDays(const RetroOptions& o) {
-  const CivilDate from = ParseIsoDate(o.from, "--from");
-  const CivilDate to = ParseIsoDate(o.to, "--to");
+  const CivilDate from = ParseStationTableDate(o.from, "--from");
+  const CivilDate to = ParseStationTableDate(o.to, "--to");
   const std::int64_t first = DaysFromCivil(from.year, from.month, from.day);
   const std::int64_t last = DaysFromCivil(to.year, to.month, to.day);
   if (first > last) throw UsageError("--from " + o.from + " is after --to " + o.to);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli_support.h"
+#include "entry/ground/message_text.h"
 #include "entry/record/zone_row_fields.h"
 
 namespace rizu::cli {
@@ -22,8 +23,6 @@ bool SameLetters(std::string_view a, std::string_view b) {
   });
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 }  // namespace
 
 int ParseMonthPosition(std::string_view text, std::string_view what) {
@@ -34,7 +33,7 @@ int ParseMonthPosition(std::string_view text, std::string_view what) {
   if (!text.empty() && std::isdigit(static_cast<unsigned char>(text.front())) != 0) {
     return ParseIntInRange(text, 1, kMonths, what) - 1;
   }
-  throw UsageError(std::string(what) + ": expected a month name (October, Oct) or 1-12, got " + Quoted(text));
+  throw UsageError(std::string(what) + ": expected a month name (October, Oct) or 1-12, got " + QuotedForMessage(text));
 }
 
 int ParseZoneSlot(std::string_view text, const TimeZoneTable& zones, std::string_view what) {
@@ -53,19 +52,19 @@ int ParseZoneSlot(std::string_view text, const TimeZoneTable& zones, std::string
   if (named.size() == 1) return named.front();
   if (named.empty()) {
     throw UsageError(std::string(what) + ": expected a slot 0-70, a row text, a zone name or an abbreviation " +
-                     "(see `zones`), got " + Quoted(text));
+                     "(see `zones`), got " + QuotedForMessage(text));
   }
   std::string rows;
   for (const int slot : named) {
     rows += "\n  " + std::to_string(slot) + "  " + zones.ZoneRowText[static_cast<std::size_t>(slot)];
   }
-  throw UsageError(std::string(what) + ": " + Quoted(text) + " names more than one row; give the slot or the " +
-                   "row text of one of them:" + rows);
+  throw UsageError(std::string(what) + ": " + QuotedForMessage(text) +
+                   " names more than one row; give the slot or the row text of one of them:" + rows);
 }
 
 CivilDate ParseDateFields(std::string_view text, int firstYear, int lastYear, std::string_view what) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-    throw UsageError(std::string(what) + ": expected a date YYYY-MM-DD, got " + Quoted(text));
+    throw UsageError(std::string(what) + ": expected a date YYYY-MM-DD, got " + QuotedForMessage(text));
   }
   const std::string years = std::string(what) + " (year " + std::to_string(firstYear) + "-" +
                             std::to_string(lastYear) + ")";
@@ -79,7 +78,7 @@ CivilDate ParseDateFields(std::string_view text, int firstYear, int lastYear, st
 ClockTime ParseClockTime(std::string_view text, std::string_view what) {
   const auto colon = text.find(':');
   if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3) {
-    throw UsageError(std::string(what) + ": expected a clock time HH:MM, got " + Quoted(text));
+    throw UsageError(std::string(what) + ": expected a clock time HH:MM, got " + QuotedForMessage(text));
   }
   return {ParseIntInRange(text.substr(0, colon), 0, 23, std::string(what) + " (hour 0-23)"),
           ParseIntInRange(text.substr(colon + 1), 0, 59, std::string(what) + " (minute 0-59)")};
@@ -88,7 +87,8 @@ ClockTime ParseClockTime(std::string_view text, std::string_view what) {
 DegreesMinutes ParseDecimalDegrees(std::string_view text, double limit, std::string_view what) {
   const auto bad = [&] {
     return UsageError(std::string(what) + ": expected signed decimal degrees within " +
-                      std::to_string(static_cast<int>(limit)) + " (such as 41.85 or -87.65), got " + Quoted(text));
+                      std::to_string(static_cast<int>(limit)) + " (such as 41.85 or -87.65), got " +
+                      QuotedForMessage(text));
   };
   std::string_view digits = text;
   if (!digits.empty() && digits.front() == '+') {
@@ -114,7 +114,7 @@ bool ParseYesNo(std::string_view text, std::string_view what) {
   for (const char* no : {"0", "no", "false"}) {
     if (SameLetters(text, no)) return false;
   }
-  throw UsageError(std::string(what) + ": expected 1, yes, true or 0, no, false, got " + Quoted(text));
+  throw UsageError(std::string(what) + ": expected 1, yes, true or 0, no, false, got " + QuotedForMessage(text));
 }
 
 }  // namespace rizu::cli

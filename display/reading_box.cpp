@@ -6,6 +6,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+#include <algorithm>
 
 #include "app/shared/window_style.h"
 
@@ -17,6 +21,30 @@ constexpr double kReadingPointSize = 9.75;
 bool IsCopyOrCut(const QKeyEvent& event) {
   return event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut);
 }
+
+// The keys that extend the selection, and the move each makes. The text
+// control would also offer the result as the primary selection.
+struct SelectionKey {
+  QKeySequence::StandardKey key;
+  QTextCursor::MoveOperation move;
+};
+
+constexpr SelectionKey kSelectionKeys[] = {
+    {QKeySequence::SelectNextChar, QTextCursor::Right},
+    {QKeySequence::SelectPreviousChar, QTextCursor::Left},
+    {QKeySequence::SelectNextWord, QTextCursor::WordRight},
+    {QKeySequence::SelectPreviousWord, QTextCursor::WordLeft},
+    {QKeySequence::SelectNextLine, QTextCursor::Down},
+    {QKeySequence::SelectPreviousLine, QTextCursor::Up},
+    {QKeySequence::SelectStartOfLine, QTextCursor::StartOfLine},
+    {QKeySequence::SelectEndOfLine, QTextCursor::EndOfLine},
+    {QKeySequence::SelectStartOfBlock, QTextCursor::StartOfBlock},
+    {QKeySequence::SelectEndOfBlock, QTextCursor::EndOfBlock},
+    {QKeySequence::SelectStartOfDocument, QTextCursor::Start},
+    {QKeySequence::SelectEndOfDocument, QTextCursor::End},
+    {QKeySequence::SelectNextPage, QTextCursor::Down},
+    {QKeySequence::SelectPreviousPage, QTextCursor::Up},
+};
 
 }  // namespace
 
@@ -58,8 +86,32 @@ bool ReadingBox::event(QEvent* event) {
   return QTextEdit::event(event);
 }
 
+bool ReadingBox::ExtendSelection(const QKeyEvent& event) {
+  QTextCursor c = textCursor();
+  if (event.matches(QKeySequence::SelectAll)) {
+    c.select(QTextCursor::Document);
+    setTextCursor(c);
+    return true;
+  }
+  // A read-only box selects by keys only when told so.
+  if (!(textInteractionFlags() & Qt::TextSelectableByKeyboard)) return false;
+  for (const SelectionKey& k : kSelectionKeys) {
+    if (!event.matches(k.key)) continue;
+    int times = 1;
+    if (k.key == QKeySequence::SelectNextPage || k.key == QKeySequence::SelectPreviousPage) {
+      times = std::max(1, viewport()->height() / std::max(1, fontMetrics().lineSpacing()));
+    }
+    c.movePosition(k.move, QTextCursor::KeepAnchor, times);
+    // setTextCursor, unlike the text control's own key handling, leaves
+    // the primary selection alone.
+    setTextCursor(c);
+    return true;
+  }
+  return false;
+}
+
 void ReadingBox::keyPressEvent(QKeyEvent* event) {
-  if (IsCopyOrCut(*event)) {
+  if (IsCopyOrCut(*event) || ExtendSelection(*event)) {
     event->accept();
     return;
   }
@@ -86,6 +138,38 @@ void ReadingBox::mousePressEvent(QMouseEvent* event) {
     }
   }
   QTextEdit::mousePressEvent(event);
+}
+
+void ReadingBox::mouseReleaseEvent(QMouseEvent* event) {
+  // The text control offers a mouse selection as the primary selection when
+  // the button is released; with the selection set aside meanwhile it has
+  // nothing to offer, and the selection comes back unchanged.
+  const QTextCursor kept = textCursor();
+  if (!kept.hasSelection()) {
+    QTextEdit::mouseReleaseEvent(event);
+    return;
+  }
+  QTextCursor bare = kept;
+  bare.clearSelection();
+  {
+    const QSignalBlocker quiet(this);
+    setTextCursor(bare);
+    QTextEdit::mouseReleaseEvent(event);
+  }
+  setTextCursor(kept);
+}
+
+void ReadingBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The text control would offer the word it selects as the primary
+  // selection; the box selects it itself.
+  if (event->button() != Qt::LeftButton) {
+    QTextEdit::mouseDoubleClickEvent(event);
+    return;
+  }
+  QTextCursor c = cursorForPosition(event->position().toPoint());
+  c.select(QTextCursor::WordUnderCursor);
+  setTextCursor(c);
+  event->accept();
 }
 
 void ReadingBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -8,8 +8,9 @@ namespace rizu {
 
 // The read-only box that shows the reading. The reading stays in the box:
 // it offers no copy, no cut and no drag, and its context menu has no copy.
-// The system clipboard is never touched, so whatever the user copied
-// elsewhere survives.
+// The system clipboard is never touched, nor the window system's primary
+// selection: selecting text in the box (to print it) leaves whatever the
+// user copied or selected elsewhere where it was.
 class ReadingBox : public QTextEdit {
   Q_OBJECT
 
@@ -23,9 +24,17 @@ class ReadingBox : public QTextEdit {
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  // Drags and the window system's selection receive no text.
+  // Drags receive no text.
   QMimeData* createMimeDataFromSelection() const override;
+
+ private:
+  // Extends the selection for a selection key (Ctrl+A; Shift+arrows and
+  // the like when keyboard selection is on) without handing it to the
+  // primary selection; false for other keys.
+  bool ExtendSelection(const QKeyEvent& event);
 };
 
 }  // namespace rizu

@@ -23,6 +23,12 @@ struct StationTable {
   friend bool operator==(const StationTable&, const StationTable&) = default;
 };
 
+// The years the tables answer for: on every day from 1 January of the first
+// to 31 December of the last each planet's state is known. Outside them an
+// empty answer would be a guess, not a fact.
+inline constexpr int kFirstStationYear = 1900;
+inline constexpr int kLastStationYear = 2050;
+
 // Reading-order slot (0 Mercury to 7 Pluto) of a planet name, compared with
 // case. Throws std::invalid_argument for any other text.
 std::size_t PlanetSlot(std::string_view planet);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "entry/ground/utf8_text.h"
+
 namespace rizu {
 namespace {
 
@@ -17,27 +19,6 @@ constexpr char32_t kRightQuote = 0x2019;
 // Words of a country name that its initials leave out ("USA", not "USOA").
 bool IsLinkWord(const std::string& w) { return w == "of" || w == "the" || w == "and"; }
 
-// Decodes the UTF-8 sequence at text[i]; returns its length (1 for a stray
-// byte, which then stands for itself).
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
-  const auto b0 = static_cast<unsigned char>(text[i]);
-  std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-  if (len == 0 || i + len > text.size()) {
-    cp = b0;
-    return 1;
-  }
-  cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1Fu) : len == 3 ? (b0 & 0x0Fu) : (b0 & 0x07u);
-  for (std::size_t k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(text[i + k]);
-    if ((b >> 6) != 0x2) {
-      cp = b0;
-      return 1;
-    }
-    cp = (cp << 6) | (b & 0x3Fu);
-  }
-  return len;
-}
-
 struct Ranked {
   int kind = 0;  // 2 whole name in the phrase, 1 phrase begins the name
   int found = 0;
@@ -47,16 +28,18 @@ struct Ranked {
 
 }  // namespace
 
-std::vector<std::string> PlaceWords(std::string_view text) {
+std::vector<std::string> PlaceWords(std::string_view text) { return PlaceWords(text, text.size() + 1); }
+
+std::vector<std::string> PlaceWords(std::string_view text, std::size_t maxWords) {
   std::vector<std::string> words;
   std::string current;
   const auto flush = [&] {
     if (!current.empty()) words.push_back(std::move(current));
     current.clear();
   };
-  for (std::size_t i = 0; i < text.size();) {
-    char32_t cp = 0;
-    const std::size_t len = DecodeUtf8(text, i, cp);
+  while (!text.empty() && words.size() < maxWords) {
+    // A byte that is not UTF-8 becomes U+FFFD, which no name holds.
+    const char32_t cp = TakeCodePoint(text);
     if (cp == '\'' || cp == kRightQuote) {
       // "St John's" and "St Johns" are the same place.
     } else if (cp < 0x80) {
@@ -69,11 +52,10 @@ std::vector<std::string> PlaceWords(std::string_view text) {
       if (c == ' ') flush();
       else current += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     } else {
-      current.append(text.substr(i, len));
+      AppendUtf8(current, cp);
     }
-    i += len;
   }
-  flush();
+  if (words.size() < maxWords) flush();
   return words;
 }
 
@@ -94,6 +76,8 @@ PlaceAtlas::PlaceAtlas(std::vector<AtlasCity> cities) {
       }
       e.placeWords.push_back(std::move(initials));
     }
+    std::sort(e.placeWords.begin(), e.placeWords.end());
+    e.placeWords.erase(std::unique(e.placeWords.begin(), e.placeWords.end()), e.placeWords.end());
     e.city = std::move(city);
     if (e.nameWords.empty()) continue;  // a nameless row can never match
     entries_.push_back(std::move(e));
@@ -106,7 +90,7 @@ PlaceAtlas::PlaceAtlas(std::vector<AtlasCity> cities) {
 }
 
 std::vector<AtlasCity> PlaceAtlas::Find(std::string_view phrase) const {
-  std::vector<std::string> words = PlaceWords(phrase);
+  std::vector<std::string> words = PlaceWords(phrase, kMaxPhraseWords);
   if (words.size() >= 2 && words[words.size() - 2] == "latitude" && words.back() == "longitude") {
     words.resize(words.size() - 2);
   }
@@ -121,22 +105,34 @@ std::vector<AtlasCity> PlaceAtlas::Find(std::string_view phrase) const {
     }
   };
 
+  // How often each word occurs in the phrase: a city's state and country
+  // words are then counted once per city, not once per place it was found.
+  std::unordered_map<std::string_view, std::size_t> occurrences;
+  for (const std::string& w : words) ++occurrences[w];
+  const auto occurrencesOf = [&](const std::string& w) {
+    const auto it = occurrences.find(w);
+    return it == occurrences.end() ? std::size_t{0} : it->second;
+  };
+
+  // A city whose name occurs at several places of the phrase ranks the same
+  // at each: the words outside the name are the phrase's words less the
+  // name's own, wherever it stands. So each city is looked at once.
   for (std::size_t start = 0; start < words.size(); ++start) {
     const auto hit = byFirstWord_.find(words[start]);
     if (hit == byFirstWord_.end()) continue;
     for (const std::size_t idx : hit->second) {
       const Entry& e = entries_[idx];
-      if (start + e.nameWords.size() > words.size() ||
+      if (best.count(idx) > 0 || start + e.nameWords.size() > words.size() ||
           !std::equal(e.nameWords.begin(), e.nameWords.end(), words.begin() + static_cast<std::ptrdiff_t>(start))) {
         continue;
       }
-      Ranked r{2, 0, 0, idx};
-      for (std::size_t k = 0; k < words.size(); ++k) {
-        if (k >= start && k < start + e.nameWords.size()) continue;
-        const bool known = std::find(e.placeWords.begin(), e.placeWords.end(), words[k]) != e.placeWords.end();
-        (known ? r.found : r.unknown) += 1;
+      std::size_t known = 0;
+      for (const std::string& w : e.placeWords) known += occurrencesOf(w);
+      for (const std::string& w : e.nameWords) {
+        if (std::binary_search(e.placeWords.begin(), e.placeWords.end(), w)) --known;
       }
-      offer(r);
+      const std::size_t outside = words.size() - e.nameWords.size();
+      offer(Ranked{2, static_cast<int>(known), static_cast<int>(outside - known), idx});
     }
   }
 

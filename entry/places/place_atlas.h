@@ -34,8 +34,14 @@ struct AtlasCity {
 // two-letter code or its initials such as "USA" and "UK"); then fewer
 // remaining words found nowhere; then a longer name; then a larger
 // population; then the name.
+//
+// A search reads at most the first kMaxPhraseWords words of the phrase and
+// looks at each of them, and at each candidate city, once: its cost grows
+// with the phrase, never with the square of it.
 class PlaceAtlas {
  public:
+  static constexpr std::size_t kMaxPhraseWords = 64;
+
   explicit PlaceAtlas(std::vector<AtlasCity> cities);
 
   std::vector<AtlasCity> Find(std::string_view phrase) const;
@@ -47,7 +53,7 @@ class PlaceAtlas {
     AtlasCity city;
     std::vector<std::string> nameWords;
     std::string nameKey;                  // name words joined by one blank
-    std::vector<std::string> placeWords;  // state, country, code, initials
+    std::vector<std::string> placeWords;  // state, country, code, initials; sorted, each once
   };
   std::vector<Entry> entries_;
   std::unordered_map<std::string, std::vector<std::size_t>> byFirstWord_;
@@ -56,6 +62,11 @@ class PlaceAtlas {
 
 // The words of a text as the atlas compares them: lower case, Latin accents
 // removed, apostrophes dropped, split at every other ASCII non-alphanumeric.
+// A byte that is not UTF-8 stands as U+FFFD in its word, so that the word
+// matches no name.
 std::vector<std::string> PlaceWords(std::string_view text);
+
+// The same, reading no further than the first `maxWords` words.
+std::vector<std::string> PlaceWords(std::string_view text, std::size_t maxWords);
 
 }  // namespace rizu

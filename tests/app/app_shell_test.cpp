@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,7 +25,9 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "app/shared/click_label.h"
 #include "app/desktop_program.h"
@@ -138,6 +141,120 @@ class AppShellTest : public QObject {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     QVERIFY(!runtime.isEmpty());
     QCOMPARE(QFileInfo(DefaultLockPath()).absolutePath(), QFileInfo(runtime).absoluteFilePath());
+  }
+
+  // Whatever a lock file holds, and whatever stands at its path, a lock
+  // that no running instance holds never blocks the start; and the rule
+  // still holds for the next start.
+  void unreadableLockDoesNotBlock_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("empty") << QStringLiteral("empty");
+    QTest::newRow("garbage") << QStringLiteral("garbage");
+    QTest::newRow("other host") << QStringLiteral("other host");
+    QTest::newRow("directory") << QStringLiteral("directory");
+    QTest::newRow("symlink") << QStringLiteral("symlink");
+    QTest::newRow("dangling symlink") << QStringLiteral("dangling symlink");
+    QTest::newRow("pipe") << QStringLiteral("pipe");
+  }
+
+  void unreadableLockDoesNotBlock() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("program.lock"));
+    const QString target = dir.filePath(QStringLiteral("target.txt"));
+    const QByteArray targetText = "a file the lock must not touch\n";
+    const auto write = [](const QString& file, const QByteArray& text) {
+      QFile f(file);
+      return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+    };
+    if (kind == QLatin1String("empty")) QVERIFY(write(path, {}));
+    if (kind == QLatin1String("garbage")) QVERIFY(write(path, QByteArray("\xff\x00garbage\n-17\n", 15)));
+    if (kind == QLatin1String("other host")) QVERIFY(write(path, "1\nrizuzidi\nsome-other-host\n"));
+    if (kind == QLatin1String("directory")) QVERIFY(QDir().mkpath(path));
+    if (kind == QLatin1String("symlink")) {
+      QVERIFY(write(target, targetText));
+      QVERIFY(QFile::link(target, path));
+    }
+    if (kind == QLatin1String("dangling symlink")) QVERIFY(QFile::link(target, path));
+    if (kind == QLatin1String("pipe")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    FakeServices services;
+    DesktopProgram first(services.Bundle(), path);
+    QVERIFY(first.StartApplication());
+    QVERIFY(services.messages.shown.empty());
+    // A second start in the meantime is refused: the rule still works.
+    DesktopProgram second(services.Bundle(), path);
+    QVERIFY(!second.StartApplication());
+    QCOMPARE(services.messages.shown.size(), std::size_t{1});
+    // A symlink is never followed: what it points at is left as it was.
+    if (kind == QLatin1String("symlink")) {
+      QFile f(target);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.readAll(), targetText);
+    }
+    if (kind == QLatin1String("dangling symlink")) QVERIFY(!QFileInfo::exists(target));
+  }
+
+  // Several starts at the same moment: exactly one holds the lock.
+  void simultaneousStartsGiveOneHolder() {
+    const QString path = LockPath("race.lock");
+    constexpr int kStarts = 4;
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < kStarts; ++i) {
+      starts.push_back(std::make_unique<QProcess>());
+      starts.back()->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kHoldLockArgument), path});
+    }
+    int holders = 0, refused = 0;
+    for (auto& p : starts) {
+      QVERIFY(p->waitForStarted(10000));
+      if (p->waitForReadyRead(5000) && p->readAllStandardOutput().startsWith("locked")) {
+        ++holders;
+      } else {
+        p->waitForFinished(10000);  // false when it has ended already
+        if (p->state() == QProcess::NotRunning && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 2) {
+          ++refused;
+        }
+      }
+    }
+    QCOMPARE(holders, 1);
+    QCOMPARE(refused, kStarts - 1);
+    for (auto& p : starts) {
+      p->kill();
+      p->waitForFinished(10000);
+    }
+  }
+
+  // Without a runtime directory the lock goes to a folder of this user
+  // alone inside the shared temporary folder, never to a shared name; a
+  // folder there that someone else could have planted is not used.
+  void fallbackLockIsPerUser() {
+    QTemporaryDir temp;
+    const QString runtime = dir_.path();
+    QCOMPARE(LockPathIn(runtime, temp.path()), QDir(runtime).filePath(QStringLiteral("rizuzidi.lock")));
+
+    const QString folder = temp.filePath(QStringLiteral("rizuzidi-%1").arg(::getuid()));
+    const QString path = LockPathIn(QString(), temp.path());
+    QCOMPARE(path, QDir(folder).filePath(QStringLiteral("rizuzidi.lock")));
+    QCOMPARE(QFileInfo(folder).permissions() & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther),
+             QFileDevice::Permissions{});
+    SingleInstance instance(path);
+    QVERIFY(instance.TryAcquire());
+
+    QTemporaryDir planted;
+    const QString plantedFolder = planted.filePath(QStringLiteral("rizuzidi-%1").arg(::getuid()));
+    QVERIFY(QFile::link(dir_.path(), plantedFolder));
+    QCOMPARE(LockPathIn(QString(), planted.path()), QString());
+    QVERIFY(QFile::remove(plantedFolder));
+    QVERIFY(QDir().mkpath(plantedFolder));
+    QVERIFY(QFile::setPermissions(plantedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::WriteGroup | QFile::WriteOther | QFile::ExeOther));
+    QCOMPARE(LockPathIn(QString(), planted.path()), QString());
+
+    // No usable path at all: the program starts, without the rule.
+    FakeServices services;
+    DesktopProgram program(services.Bundle(), QString());
+    QVERIFY(program.StartApplication());
+    QVERIFY(services.messages.shown.empty());
   }
 
   void shutdownUnloadsEveryWindow() {

@@ -1,9 +1,11 @@
 #include "cli/cli_app.h"
 #include "cli/cli_runner.h"
+#include "cli/cli_support.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -105,11 +107,13 @@ TEST(Cli, JsonReportHoldsTheRecord) {
 }
 
 
-// A failed step is named on stderr and in the JSON, each with its reason.
+// A failed step is named on stderr and in the JSON, each with its reason;
+// the reading is still written and the status tells a script.
 TEST(Cli, FailedStepIsReportedWithItsReason) {
   std::vector<std::string> args = FullBirth();
   args.insert(args.end(), {"--format", "json", "--lat-deg", "4x"});
   const CliResult r = RunTool(args);
+  EXPECT_EQ(r.status, kExitStepFailed);
   const auto j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j.at("StageFailures"), nlohmann::json::array({"LatDegrees"}));
   EXPECT_EQ(j.at("StageFailureReasons"), (nlohmann::json{{"LatDegrees", "not a number: \"4x\""}}));
@@ -136,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--zone", "71"}, std::vector<std::string>{"--zone", "Mars Time"},
                       std::vector<std::string>{"--lat-deg", "1000"}, std::vector<std::string>{"--south"},
                       std::vector<std::string>{"--east"}, std::vector<std::string>{"--format", "pdf"},
+                      std::vector<std::string>{"--format", ""}, std::vector<std::string>{"--lat-deg", "12\xC3\xA9x"},
                       std::vector<std::string>{"--today", "2026-02-30"}, std::vector<std::string>{"--bogus"}));
 
 struct RepeatCase {
@@ -219,13 +224,63 @@ TEST(Cli, HostileValuesGetAResultOrACleanError) {
       args.push_back(values[rng() % values.size()]);
     }
     const CliResult r = RunTool(args);
-    ASSERT_TRUE(r.status == 0 || r.status == 2 || r.status == 64)
+    ASSERT_TRUE(r.status == 0 || r.status == 2 || r.status == 64 || r.status == kExitStepFailed)
         << "status " << r.status << " for round " << round << ": " << r.err;
     const auto lastFormat = std::find(args.rbegin(), args.rend(), "--format");
-    if (r.status == 0 && lastFormat != args.rend() && lastFormat != args.rbegin() && *(lastFormat - 1) == "json") {
+    EXPECT_EQ(r.status == kExitStepFailed, r.err.find("steps that failed") != std::string::npos) << r.err;
+    if ((r.status == 0 || r.status == kExitStepFailed) && lastFormat != args.rend() && lastFormat != args.rbegin() && *(lastFormat - 1) == "json") {
       EXPECT_TRUE(nlohmann::json::accept(r.out)) << "round " << round;
     }
   }
+}
+
+struct DegreeBoxCase {
+  const char* value;
+  int status;
+};
+
+class DegreeBoxLength : public ::testing::TestWithParam<DegreeBoxCase> {};
+
+// The degree boxes hold three characters, not three bytes: letters that
+// take two bytes each still fit (and then fail their step as text).
+TEST_P(DegreeBoxLength, CountsCharacters) {
+  std::vector<std::string> args = FullBirthWith({"--lat-deg", GetParam().value});
+  const CliResult r = RunTool(args);
+  EXPECT_EQ(r.status, GetParam().status) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DegreeBoxLength,
+                         ::testing::Values(DegreeBoxCase{"40", 0}, DegreeBoxCase{"\xC3\xA9\xC3\xA9\xC3\xA9", 65},
+                                           DegreeBoxCase{"\xE2\x82\xAC" "1", 65}, DegreeBoxCase{"1234", 64},
+                                           DegreeBoxCase{"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 64}));
+
+bool HasControlCharacter(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\n') || u == 0x7f;
+  });
+}
+
+// A refused value is quoted with its control characters escaped and, when
+// long, cut with its length: nothing reaches the terminal raw.
+TEST(Cli, RefusedValuesAreEscapedAndCut) {
+  const std::string escape = "\x1b]0;owned\x07\x1b[2J";
+  const std::string huge(100000, '7');
+  const std::vector<std::vector<std::string>> runs{
+      FullBirthWith({"--day", escape}),         FullBirthWith({"--day", huge}),
+      FullBirthWith({"--format", escape}),      FullBirthWith({"--lat-deg", escape}),
+      {"retro", "--from", escape, "--to", huge}, {"places", "--date", "2000-01-01", "--time", escape, "x"},
+      FullBirthWith({"--format", huge})};
+  for (const auto& args : runs) {
+    const CliResult r = RunTool(args);
+    EXPECT_EQ(r.status, kExitUsage) << r.err;
+    EXPECT_FALSE(HasControlCharacter(r.err)) << r.err;
+    EXPECT_LT(r.err.size(), 600u) << r.err.substr(0, 600);
+  }
+  const CliResult escaped = RunTool(FullBirthWith({"--day", escape}));
+  EXPECT_NE(escaped.err.find("got \"\\x1B]0;owned\\x07\\x1B[2J\""), std::string::npos) << escaped.err;
+  const CliResult cut = RunTool(FullBirthWith({"--day", huge}));
+  EXPECT_NE(cut.err.find("...\" (100000 characters)"), std::string::npos) << cut.err;
 }
 
 }  // namespace

@@ -115,5 +115,21 @@ TEST(ReadingJson, RetroFlagsUseTheLocalBirthDate) {
   EXPECT_EQ(day.out, expected + "\n");
 }
 
+// A day the station tables do not cover has no known state: the tool
+// refuses it and names the span rather than print zeros.
+TEST(RetroCommand, RefusesDaysOutsideTheTables) {
+  const std::vector<std::pair<std::string, std::string>> ranges{{"2055-06-01", "2055-06-02"},
+                                                                {"1850-01-01", "1850-01-02"},
+                                                                {"0001-01-01", "9999-12-31"},
+                                                                {"1899-12-31", "1900-01-01"},
+                                                                {"2050-12-31", "2051-01-01"}};
+  for (const auto& [from, to] : ranges) {
+    const CliResult r = RunTool({"retro", "--from", from, "--to", to});
+    EXPECT_EQ(r.status, 64) << from << " " << to;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("1900-01-01 to 2050-12-31"), std::string::npos) << r.err;
+  }
+}
+
 }  // namespace
 }  // namespace rizu::cli

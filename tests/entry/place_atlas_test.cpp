@@ -89,13 +89,34 @@ INSTANTIATE_TEST_SUITE_P(
         RankCase{"", {}},
         RankCase{"Atlantis Latitude Longitude", {}},
         RankCase{"&#?+%", {}},
-        RankCase{std::string("\xFF\xC3 \x80\xE2\x82", 7), {}}));
+        RankCase{std::string("\xFF\xC3 \x80\xE2\x82", 7), {}},
+        // A stray byte is no letter: it neither begins a name ("\xC3" read
+        // as Latin-1 would be "A") nor folds into one.
+        RankCase{"\xC3", {}},
+        RankCase{"\xC3" "ondon", {}},
+        RankCase{"Lo\xC3" "ndon", {}},
+        // A name repeated, or found among many other words, ranks as once.
+        RankCase{"Paris Paris Paris Texas", {"Paris, Texas, US", "Paris, Île-de-France, FR"}},
+        RankCase{"York York New York", {"New York, New York, US", "York, England, GB"}}));
 
 TEST(PlaceWords, SplitsFoldsAndLowersLikeTheAtlasCompares) {
   EXPECT_EQ(PlaceWords("  S\xC3\xA3o Paulo,BRAZIL-x  "), (std::vector<std::string>{"sao", "paulo", "brazil", "x"}));
   EXPECT_EQ(PlaceWords("\xC5\x81\xC3\xB3\xC5\xBA"), (std::vector<std::string>{"loz"}));  // Łóź
   EXPECT_EQ(PlaceWords("a\xC3\x97" "b"), (std::vector<std::string>{"a", "b"}));           // a×b
   EXPECT_EQ(PlaceWords("\xE6\x9D\xB1\xE4\xBA\xAC"), (std::vector<std::string>{"\xE6\x9D\xB1\xE4\xBA\xAC"}));  // 東京
+  EXPECT_EQ(PlaceWords("a\xC3z"), (std::vector<std::string>{"a\xEF\xBF\xBDz"}));  // the stray byte as U+FFFD
+}
+
+// Only the first kMaxPhraseWords words of a phrase are read: the words after
+// them take no part in the search.
+TEST(PlaceAtlasSearch, ReadsTheFirstWordsOfALongPhraseOnly) {
+  std::string phrase;
+  for (std::size_t i = 0; i + 1 < PlaceAtlas::kMaxPhraseWords; ++i) phrase += "paris ";
+  EXPECT_EQ(Describe(SmallAtlas().Find(phrase + "Texas")), (std::vector<std::string>{"Paris, Texas, US", "Paris, Île-de-France, FR"}));
+  EXPECT_EQ(Describe(SmallAtlas().Find(phrase + "paris Texas")),
+            (std::vector<std::string>{"Paris, Île-de-France, FR", "Paris, Texas, US"}));
+  EXPECT_EQ(PlaceWords("a b c d", 2), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(PlaceWords(std::string(40000, 'x') + " y", 1), (std::vector<std::string>{std::string(40000, 'x')}));
 }
 
 }  // namespace
