@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include "app/default_services.h"
 #include "app/shared/app_services.h"
 #include "app/shared/frm_about.h"
+#include "display/frm_calendar.h"
 #include "display/frm_display.h"
 #include "entry/command/calculate_command.h"
 #include "entry/window/frm_main.h"
@@ -38,6 +40,20 @@ bool Save(QWidget& window, const QDir& dir, const char* name) {
   return true;
 }
 
+// Prints to a PDF file in the output folder instead of asking for a printer.
+class FilePrinting final : public rizu::PrintService {
+ public:
+  explicit FilePrinting(QString path) : path_(std::move(path)) {}
+  bool ChoosePrinter(QPrinter& printer, bool, const QString&, QWidget*) override {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path_);
+    return true;
+  }
+
+ private:
+  QString path_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,8 +64,10 @@ int main(int argc, char** argv) {
   }
   const QDir dir(QString::fromLocal8Bit(argv[1]));
   rizu::DefaultServices services;
+  FilePrinting printing(dir.filePath(QStringLiteral("reading_printout.pdf")));
+  const rizu::AppServices defaults = services.Bundle();
   rizu::CalculateCommand command;
-  rizu::frmMain entry(services.Bundle(), command);
+  rizu::frmMain entry({defaults.messages, printing, defaults.urls, defaults.places, defaults.shutdown}, command);
   entry.txtName->setText(QStringLiteral("Ann Smith"));
   entry.cboDate->setCurrentIndex(3);    // 4
   entry.cboMonth->setCurrentIndex(6);   // July
@@ -71,6 +89,11 @@ int main(int argc, char** argv) {
   entry.cmdCalculate->click();
   rizu::frmDisplay* display = entry.ReadingWindow();
   if (!display || !Save(*display, dir, "reading_window.png")) return 1;
+
+  display->cmdCalendar->click();
+  if (!display->CalendarWindow() || !Save(*display->CalendarWindow(), dir, "calendar_window.png")) return 1;
+  display->CalendarWindow()->close();
+  display->cmdPrint->click();
 
   display->links.mnuAbout->trigger();
   auto* about = display->findChild<rizu::frmAbout*>();

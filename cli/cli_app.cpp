@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/calendar_command.h"
 #include "cli/cli_app.h"
 #include "cli/cli_support.h"
 #include "cli/output_stream.h"
@@ -60,6 +61,7 @@ int RunCli(int argc, const char* const* argv) {
   AddReadingCommand(app, exitStatus);
   AddZonesCommand(app);
   AddRetroCommands(app, exitStatus);
+  AddCalendarCommand(app, exitStatus);
   AddPlacesCommand(app, exitStatus);
   const int status = ParseAndRun(app, argc, argv, exitStatus);
   // Whatever was written, help included, must have reached the output.

@@ -1,5 +1,6 @@
 #include "cli/json_report.h"
 
+#include "cli/calendar_json.h"
 #include "cli/chart_json.h"
 
 namespace rizu::cli {
@@ -60,6 +61,8 @@ nlohmann::ordered_json BuildJsonReport(const CalculateCommand& command, const st
   for (const StageFailure& f : command.Failures()) reasons[f.step] = f.reason;
   j["StageFailureReasons"] = reasons;
   AddChartJson(j, command);
+  const std::optional<RetrogradeCalendar> calendar = BirthRecordCalendar(command.Record());
+  j["Calendar"] = calendar ? CalendarJson(*calendar) : nlohmann::ordered_json(nullptr);
   return j;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/batch_reading.h"
+#include "cli/calendar_json.h"
 #include "cli/chart_json.h"
 #include "cli/cli_support.h"
 #include "cli/json_report.h"
@@ -18,6 +19,7 @@
 #include "entry/command/validation.h"
 #include "entry/ground/message_text.h"
 #include "reading/html_sink.h"
+#include "retro/calendar/calendar_svg.h"
 #include "reading/plain_text_sink.h"
 #include "reading/rtf_sink.h"
 #include "reading/run_recorder.h"
@@ -90,7 +92,8 @@ int RunReading(const BirthValues& values, const OutputOptions& o, const CLI::App
   } else if (o.format == "html") {
     HtmlSink html;
     command.Run(in, html);
-    std::cout << html.Document();
+    const std::optional<RetrogradeCalendar> calendar = BirthRecordCalendar(command.Record());
+    std::cout << html.Document(calendar ? CalendarSvg(*calendar) : std::string());
   } else if (o.format == "rtf") {
     RtfSink rtf;
     command.Run(in, rtf);

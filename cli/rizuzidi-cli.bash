@@ -12,11 +12,11 @@ _rizuzidi_cli() {
     cword=$COMP_CWORD
   fi
 
-  local subcommands="reading zones stations retro places"
+  local subcommands="reading zones stations retro calendar places"
   local sub="" i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      reading | zones | stations | retro | places)
+      reading | zones | stations | retro | calendar | places)
         sub=${words[i]}
         break
         ;;
@@ -30,7 +30,11 @@ _rizuzidi_cli() {
 
   case $prev in
     --format)
-      COMPREPLY=($(compgen -W "text html rtf json" -- "$cur"))
+      if [[ $sub == calendar ]]; then
+        COMPREPLY=($(compgen -W "text json svg" -- "$cur"))
+      else
+        COMPREPLY=($(compgen -W "text html rtf json" -- "$cur"))
+      fi
       return
       ;;
     --month)
@@ -67,6 +71,7 @@ _rizuzidi_cli() {
     zones) options="--help" ;;
     stations) options="--planet --help" ;;
     retro) options="--from --to --help" ;;
+    calendar) options="--from --to --date --format --help" ;;
     places) options="--date --time --help" ;;
   esac
   COMPREPLY=($(compgen -W "$options" -- "$cur"))

@@ -16,6 +16,8 @@ set(RIZU_LAYERS
   "engine         | entry/ground entry/record                               | core"
   "retro          | entry/ground                                            | core"
   "reading        | entry/ground entry/record                               | core"
+  # The retrograde calendar: periods around a birth and their picture.
+  "retro/calendar | entry/ground retro reading                              | core"
   # The calculate command and the form rules.
   "entry/command  | entry/ground entry/record engine retro reading          | core"
   # The places library: atlas, tz reading, zone suggestion.
@@ -23,11 +25,11 @@ set(RIZU_LAYERS
   # Shared Qt widgets and services.
   "app/shared     | entry/ground entry/record engine retro reading entry/command entry/places | qt"
   # The windows: the reading window, then the entry window that opens it.
-  "display        | entry/ground entry/record engine retro reading entry/command entry/places app/shared | qt"
-  "entry/window   | entry/ground entry/record engine retro reading entry/command entry/places app/shared display | qt"
+  "display        | entry/ground entry/record engine retro reading entry/command entry/places app/shared retro/calendar | qt"
+  "entry/window   | entry/ground entry/record engine retro reading entry/command entry/places app/shared retro/calendar display | qt"
   # The executables.
-  "app            | entry/ground entry/record engine retro reading entry/command entry/places app/shared display entry/window | qt"
-  "cli            | entry/ground entry/record engine retro reading entry/command entry/places | core"
+  "app            | entry/ground entry/record engine retro reading entry/command entry/places app/shared retro/calendar display entry/window | qt"
+  "cli            | entry/ground entry/record engine retro reading entry/command entry/places retro/calendar | core"
   # The station generator: the row format and the ground types only.
   "tools          | entry/ground retro                                      | core"
 )

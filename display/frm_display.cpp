@@ -8,13 +8,17 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "app/shared/click_label.h"
 #include "app/shared/frm_about.h"
 #include "app/shared/window_style.h"
+#include "display/frm_calendar.h"
 #include "display/reading_box.h"
+#include "retro/calendar/calendar_svg.h"
+#include "retro/calendar/retrograde_calendar.h"
 
 namespace rizu {
 namespace {
@@ -46,6 +50,8 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
   cmdPrint = Button("&Print", central);
   cmdExit = Button("&Exit", central);
   cmdBack = Button("&Back", central);
+  cmdCalendar = Button("Retrograde &calendar", central);
+  cmdCalendar->setEnabled(false);
   const BrandFrame brand = BuildBrandFrame(central, services_.urls, CobrandText(2));
   Frame5 = brand.frame;
   lblCobrand = brand.lblCobrand;
@@ -55,6 +61,7 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
   buttons->addWidget(cmdPrint);
   buttons->addWidget(cmdExit);
   buttons->addWidget(cmdBack);
+  buttons->addWidget(cmdCalendar);
   buttons->addStretch(1);
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(Label14);
@@ -84,6 +91,7 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
                 {cmdPrint, "cmdPrint"},
                 {cmdExit, "cmdExit"},
                 {cmdBack, "cmdBack"},
+                {cmdCalendar, "cmdCalendar"},
                 {Frame5, "Frame5"},
                 {mnuFile, "mnuFile"},
                 {mnuBack, "mnuBack"},
@@ -99,6 +107,7 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
   connect(cmdPrint, &QPushButton::clicked, this, &frmDisplay::cmdPrint_Click);
   connect(cmdExit, &QPushButton::clicked, this, &frmDisplay::cmdExit_Click);
   connect(cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
+  connect(cmdCalendar, &QPushButton::clicked, this, &frmDisplay::cmdCalendar_Click);
   connect(mnuBack, &QAction::triggered, this, &frmDisplay::mnuBack_Click);
   connect(mnuExit, &QAction::triggered, this, &frmDisplay::mnuExit_Click);
 }
@@ -123,11 +132,42 @@ void frmDisplay::cmdExit_Click() { close(); }
 
 void frmDisplay::mnuExit_Click() { close(); }
 
+void frmDisplay::SetBirth(const BirthRecord& record) {
+  owner_ = OwnerOfRecord(record);
+  calendarPage_ = {};
+  if (IsValidDate(record.Year, record.Month, record.Day)) {
+    Retrogrades state;
+    const RetrogradeCalendar calendar = BirthCalendar({record.Year, record.Month, record.Day}, state);
+    calendarPage_.svg = QByteArray::fromStdString(CalendarSvg(calendar));
+    calendarTitle_ = QString::fromStdString(CalendarTitle(calendar));
+    calendarPage_.description = QString::fromStdString(CalendarDescription(calendar));
+  }
+  cmdCalendar->setEnabled(!calendarPage_.svg.isEmpty());
+}
+
 void frmDisplay::cmdPrint_Click() {
   QPrinter printer(QPrinter::HighResolution);
-  const bool selection = RTB->textCursor().hasSelection();
-  if (!services_.printing.ChoosePrinter(printer, selection, this)) return;
-  RTB->print(&printer);
+  printer.setDocName(ReadingDocumentTitle(owner_));
+  printer.setCreator(QString::fromUtf8(kWindowCaption));
+  const QTextCursor cursor = RTB->textCursor();
+  const bool selection = cursor.hasSelection();
+  if (!services_.printing.ChoosePrinter(printer, selection, ProposedPdfFile(owner_), this)) return;
+  if (selection && printer.printRange() == QPrinter::Selection) {
+    const QTextDocumentFragment fragment = cursor.selection();
+    PrintReading(printer, *RTB->document(), &fragment, owner_, calendarPage_);
+  } else {
+    PrintReading(printer, *RTB->document(), nullptr, owner_, calendarPage_);
+  }
+}
+
+frmCalendar* frmDisplay::CalendarWindow() const { return calendar_.data(); }
+
+void frmDisplay::cmdCalendar_Click() {
+  if (calendarPage_.svg.isEmpty()) return;
+  if (!calendar_) calendar_ = new frmCalendar(calendarPage_.svg, calendarTitle_, calendarPage_.description, this);
+  calendar_->show();
+  calendar_->raise();
+  calendar_->activateWindow();
 }
 
 void frmDisplay::mnuAbout_Click() { frmAbout::ShowModal(services_.urls, this); }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
+#include <QPointer>
 
 #include "app/shared/app_services.h"
 #include "app/shared/link_menus.h"
+#include "display/reading_printout.h"
+#include "entry/record/birth_record.h"
 
 class QAction;
 class QGroupBox;
@@ -14,6 +18,7 @@ namespace rizu {
 
 class ClickLabel;
 class ReadingBox;
+class frmCalendar;
 
 // The reading window: shows the reading, prints it, goes back to the entry
 // window, or ends the program. It deletes itself when closed, so every
@@ -24,11 +29,20 @@ class frmDisplay : public QMainWindow {
  public:
   frmDisplay(AppServices services, QWidget& entryWindow);
 
+  // Whose reading the box holds: names the printout and draws the
+  // retrograde calendar of the birth date. Without a real calendar date
+  // there is no calendar, and its button is disabled.
+  void SetBirth(const BirthRecord& record);
+
+  // The calendar window while it is open.
+  frmCalendar* CalendarWindow() const;
+
   ClickLabel* Label14 = nullptr;
   ReadingBox* RTB = nullptr;
   QPushButton* cmdPrint = nullptr;
   QPushButton* cmdExit = nullptr;
   QPushButton* cmdBack = nullptr;
+  QPushButton* cmdCalendar = nullptr;
   QGroupBox* Frame5 = nullptr;
   ClickLabel* lblCobrand = nullptr;
   ClickLabel* lblFullBrand = nullptr;
@@ -45,6 +59,7 @@ class frmDisplay : public QMainWindow {
   void cmdExit_Click();
   void mnuExit_Click();
   void cmdPrint_Click();
+  void cmdCalendar_Click();
   void mnuAbout_Click();
 
  protected:
@@ -55,6 +70,10 @@ class frmDisplay : public QMainWindow {
   AppServices services_;
   QWidget& entryWindow_;
   bool goingBack_ = false;
+  ReadingOwner owner_;
+  PrintedCalendar calendarPage_;
+  QString calendarTitle_;
+  QPointer<frmCalendar> calendar_;
 };
 
 }  // namespace rizu

@@ -7,8 +7,9 @@ namespace rizu {
 double AscendantFromHorizonPoint(double x, double y);
 
 // Ascendant, the ecliptic longitude rising in the east.
-// Given: sidereal angle and obliquity in radians, signed latitude in degrees
-//   (negative north; not limited to -90..90). Returns: degrees, 0..<360.
+// Given: sidereal angle and obliquity in radians, geographic latitude in
+//   degrees (positive north; not limited to -90..90). Returns: degrees,
+//   0..<360.
 double AscendantDegrees(double siderealAngle, double obliquity, double latitude);
 
 }  // namespace rizu

@@ -208,6 +208,18 @@ void TopocentricMoon(const ObserverPlace& o, double parallax, double& rightAscen
   declination = std::atan(ratio * std::cos(shiftedHourAngle)) * kRadToDeg;
 }
 
+double PeriodOffsetDays(double julianDay, const LordShare& geo, const LordShare& topo) {
+  double diff = RoundHalfEven(std::fabs(FirstPeriodEnd(julianDay, topo) - FirstPeriodEnd(julianDay, geo)));
+  if (topo.lord != geo.lord) {
+    if (geo.lord < topo.lord) {
+      diff = kDaysPerYear * PeriodYearsOf(topo.lord) - diff;
+    } else {
+      diff = RoundHalfEven(std::fabs(kDaysPerYear * PeriodYearsOf(geo.lord) - diff));
+    }
+  }
+  return diff;
+}
+
 void DeriveMoonChart(const BirthRecord& record, const CivilDate& today, EphemerisWestern& s) {
   // Birth moment.
   const SignedBirth birth = ApplySignRules(record);
@@ -227,7 +239,7 @@ void DeriveMoonChart(const BirthRecord& record, const CivilDate& today, Ephemeri
   EclipticToEquatorial(s.MoonLongitude, moon.latitude, obliquity, s.MoonDeclination, s.MoonRightAscension);
 
   // Topocentric Moon, birth place at sea level.
-  const ObserverPlace observer = ObserverAt(birth.longitude, birth.latitude, gmst);
+  const ObserverPlace observer = ObserverAt(birth.longitude, birth.GeographicLatitude(), gmst);
   TopocentricMoon(observer, moon.parallax, s.MoonRightAscension, s.MoonDeclination);
   EquatorialToEcliptic(s.MoonRightAscension, s.MoonDeclination, obliquity, s.TopoMoonLongitude);
 
@@ -249,14 +261,7 @@ void DeriveMoonChart(const BirthRecord& record, const CivilDate& today, Ephemeri
   const LordShare topo = LordOf(s.TopoMoonLongitude);
   const int topoSub = SubPeriodLord(topo.remaining, topo.lord);
   const double topoFirstEnd = FirstPeriodEnd(jd, topo);
-  double diff = RoundHalfEven(std::fabs(topoFirstEnd - firstEnd));
-  if (topo.lord != geo.lord) {
-    if (geo.lord < topo.lord) {
-      diff = kDaysPerYear * PeriodYearsOf(topo.lord) - diff;
-    } else {
-      diff = RoundHalfEven(std::fabs(kDaysPerYear * PeriodYearsOf(geo.lord) - diff));
-    }
-  }
+  const double diff = PeriodOffsetDays(jd, geo, topo);
   const int topoSubSub = SubSubPeriodLord(topo.remaining, topo.lord);
   s.TopoBirthPeriods = PeriodCodes(topo.lord, topoSub, topoSubSub);
   s.TopoNextPeriodStart = NextPeriodText(topo.lord, topoFirstEnd);
@@ -268,7 +273,7 @@ void DeriveMoonChart(const BirthRecord& record, const CivilDate& today, Ephemeri
   s.CurrentPeriods = PeriodsAtDay(todayJd - firstEnd, NextLord(geo.lord));
   s.TopoCurrentPeriods = PeriodsAtDay(todayJd - topoFirstEnd, NextLord(topo.lord));
 
-  if (auto name = SignNameOf(s.MoonPositionText)) s.MoonSignName = *name;
+  UpdateSignName(s.MoonPositionText, s.MoonSignName);
 }
 
 }  // namespace rizu

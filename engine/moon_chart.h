@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ephemeris_western.h"
+#include "engine/period_lords.h"
 #include "entry/ground/civil_date.h"
 #include "entry/record/birth_record.h"
 
@@ -47,8 +48,8 @@ struct ObserverPlace {
   double rhoCosPhi = 0;           // rho cos(phi'), Earth radii
 };
 
-// Given: signed longitude (degrees, positive west), signed latitude
-//   (degrees) and Greenwich sidereal time (hours).
+// Given: signed longitude (degrees, positive west), geographic latitude
+//   (degrees, positive north) and Greenwich sidereal time (hours).
 // Returns: local sidereal time and the place on the flattened Earth at sea
 //   level.
 ObserverPlace ObserverAt(double longitude, double latitude, double greenwichSiderealHours);
@@ -60,6 +61,14 @@ ObserverPlace ObserverAt(double longitude, double latitude, double greenwichSide
 //   declination. Throws std::domain_error on a zero denominator, after the
 //   right ascension is written.
 void TopocentricMoon(const ObserverPlace& observer, double parallax, double& rightAscension, double& declination);
+
+// Days between the ends of the birth's first major period as the geocentric
+// and as the topocentric Moon give them, rounded half to even. When the two
+// Moons fall under different lords the difference is taken against the
+// later lord's whole period: the topocentric one's when its lord comes later
+// in the cycle (not rounded again), the geocentric one's otherwise.
+// Given: the Julian day number of the birth date and the two lord shares.
+double PeriodOffsetDays(double julianDay, const LordShare& geo, const LordShare& topo);
 
 // The Moon chart of a birth: geocentric Moon from a truncated lunar series,
 // its topocentric correction for the birth place, mansions, period lords of

@@ -15,7 +15,7 @@ void ComputeChartAngles(const BirthRecord& record, PlanetPositionWestern& state)
   state.CenturiesT = CenturiesSince1900(j0, state.UniversalHours);
   state.SiderealAngle = SiderealAngleRadians(state.UniversalHours, state.CenturiesT, birth.longitude);
   state.Obliquity = ObliquityRadians(state.CenturiesT);
-  state.Ascendant = AscendantDegrees(state.SiderealAngle, state.Obliquity, birth.latitude);
+  state.Ascendant = AscendantDegrees(state.SiderealAngle, state.Obliquity, birth.GeographicLatitude());
 }
 
 }  // namespace rizu

@@ -65,4 +65,8 @@ std::string MansionNameOf(double longitude) {
   return std::string(kMansionNames[static_cast<std::size_t>(index)]);
 }
 
+void UpdateSignName(std::string_view positionText, std::string& signName) {
+  if (auto name = SignNameOf(positionText)) signName = *name;
+}
+
 }  // namespace rizu

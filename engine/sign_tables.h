@@ -28,6 +28,10 @@ std::string FormatLongPosition(double degrees);
 // none matches (an empty text, or a position of exactly 360).
 std::optional<std::string> SignNameOf(std::string_view positionText);
 
+// Names the sign of a position text: `signName` becomes the full name when
+// an abbreviation matches and keeps the name it had when none does.
+void UpdateSignName(std::string_view positionText, std::string& signName);
+
 // Arc minutes per lunar mansion (13°20').
 inline constexpr double kMansionArcMinutes = 800.0;
 

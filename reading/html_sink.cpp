@@ -39,7 +39,7 @@ void HtmlSink::AppendText(bool bold, TextColor color, std::string_view text) {
   body_ += "</span>";
 }
 
-std::string HtmlSink::Document() const {
+std::string HtmlSink::Document(std::string_view trailer) const {
   return "<!DOCTYPE html>\r\n"
          "<html lang=\"en\">\r\n"
          "<head>\r\n"
@@ -53,7 +53,8 @@ std::string HtmlSink::Document() const {
          "<body>\r\n"
          "<div class=\"reading\">" +
          body_ +
-         "</div>\r\n"
+         "</div>\r\n" +
+         std::string(trailer) +
          "</body>\r\n"
          "</html>\r\n";
 }

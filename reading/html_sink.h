@@ -17,8 +17,9 @@ class HtmlSink : public ReadingSink {
   void SetUnderline(bool on) override { underline_ = on; }
   void AppendText(bool bold, TextColor color, std::string_view text) override;
 
-  // The whole document, from the doctype to </html>.
-  std::string Document() const;
+  // The whole document, from the doctype to </html>. `trailer` is markup
+  // placed as it is after the reading, at the end of the body.
+  std::string Document(std::string_view trailer = {}) const;
 
  private:
   bool underline_ = false;

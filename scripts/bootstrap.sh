@@ -12,7 +12,7 @@ packages=(
   libgeonames-dev libhowardhinnant-date-dev tzdata
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
-  poppler-utils libqt6svg6
+  poppler-utils libxml2-utils qt6-svg-dev libqt6svg6
   openbox xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
   help2man man-db bash-completion
 )

@@ -1,6 +1,7 @@
 #pragma once
 
 class QPrinter;
+class QString;
 class QPrintDialog;
 class QWidget;
 
@@ -13,14 +14,17 @@ class PrintService {
   virtual ~PrintService() = default;
   // Sets up `printer` from the user's choice. When `selectionAvailable` the
   // choice opens on "Selection" and the printer's print range tells what
-  // the user kept. Returns false when the user cancelled.
-  virtual bool ChoosePrinter(QPrinter& printer, bool selectionAvailable, QWidget* parent) = 0;
+  // the user kept. Printing to a PDF file proposes `proposedPdfFile`.
+  // Returns false when the user cancelled.
+  virtual bool ChoosePrinter(QPrinter& printer, bool selectionAvailable, const QString& proposedPdfFile,
+                             QWidget* parent) = 0;
 };
 
 // The platform's print dialog (which also offers printing to a PDF file).
 class DialogPrintService final : public PrintService {
  public:
-  bool ChoosePrinter(QPrinter& printer, bool selectionAvailable, QWidget* parent) override;
+  bool ChoosePrinter(QPrinter& printer, bool selectionAvailable, const QString& proposedPdfFile,
+                     QWidget* parent) override;
 };
 
 // No page-range choice; the selection choice only when there is a

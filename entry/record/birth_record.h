@@ -40,6 +40,12 @@ struct SignedBirth {
   double longitude = 0;       // degrees, positive west
   double latitude = 0;        // degrees, negative north
   double universalHours = 0;  // may lie below 0 or at 24 and above
+
+  // The latitude of the place itself, positive north: what the horizon of
+  // the birth place (the ascendant, the observer of the topocentric Moon)
+  // is worked out for. `latitude` keeps its negative-north sign for every
+  // other reader.
+  double GeographicLatitude() const { return -latitude; }
 };
 
 // Applies the five sign rules and the universal-time rule to a record.

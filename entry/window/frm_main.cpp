@@ -350,6 +350,7 @@ void frmMain::cmdCalculate_Click() {
     TextEditReadingSink sink(*display_->RTB);
     command_.Run(inputs, sink);
   }
+  display_->SetBirth(command_.Record());
   display_->RTB->moveCursor(QTextCursor::Start);  // the reader starts at the top
   // The reading takes the entry window's place (Back brings the entry
   // window back to where it stood).

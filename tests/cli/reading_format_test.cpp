@@ -18,6 +18,8 @@
 #include "reading/rtf_sink.h"
 #include "reading/reading_texts.h"
 #include "reading/run_recorder.h"
+#include "retro/calendar/calendar_svg.h"
+#include "retro/calendar/retrograde_calendar.h"
 
 namespace rizu::cli {
 namespace {
@@ -71,9 +73,11 @@ std::string ExpectedDocument(const std::string& format) {
     state.RetroFlags[k] = flags.at(k).get<bool>() ? kRetrogradeFlag : kDirectFlag;
   }
   if (format == "html") {
+    // The reading's runs, then the calendar of the birth (3 May 1980).
     HtmlSink html;
     ComposeReadingFromFlags(state, html);
-    return html.Document();
+    Retrogrades tables;
+    return html.Document(CalendarSvg(BirthCalendar({1980, 5, 3}, tables)));
   }
   if (format == "rtf") {
     RtfSink rtf;

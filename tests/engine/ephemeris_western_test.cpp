@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <ostream>
 #include <regex>
+#include <string>
+#include <utility>
 
 #include "engine/numeric_routines.h"
 #include "engine/period_lords.h"
@@ -34,9 +36,12 @@ const CivilDate kToday{2026, 12, 12};
 TEST(DeriveMoonChartTest, MoonAtNoonOfJ2000) {
   EphemerisWestern s;
   DeriveMoonChart(Birth(2000, 1, 1, 12, 0), kToday, s);
-  // The Moon stood at about 223.3 degrees (13 Scorpio) at that instant.
+  // The Moon stood at about 223.3 degrees (13 Scorpio) at that instant, a
+  // tropical position: a sidereal offset left in would move it by 23.9.
   EXPECT_NEAR(s.MoonLongitude, 223.32, 0.03);
-  EXPECT_EQ(s.SiderealOffset, 0.0);
+  // 223.316103 degrees: 13 degrees into Scorpio, 18.966 minutes, 57.97
+  // seconds (truncated), worked out by hand from the series value below.
+  EXPECT_EQ(s.MoonPositionText, "13\u00B0 18' 57\" Sco");
   EXPECT_EQ(s.MoonSignName, "Scorpio");
   EXPECT_EQ(s.MoonMansion, "Anuradha");
   EXPECT_EQ(s.BirthPeriods.substr(0, 2), "Sa") << "Anuradha, the 17th mansion, belongs to Sa";
@@ -89,8 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DeriveMoonChartTest, TextsHaveTheirForms) {
   EphemerisWestern s;
   DeriveMoonChart(NewYork1975(), kToday, s);
-  EXPECT_EQ(s.MoonPositionText, FormatLongPosition(s.MoonLongitude));
-  EXPECT_EQ(s.TopoMoonPositionText, FormatLongPosition(s.TopoMoonLongitude));
+  // The position texts read back to the longitudes they name, within the
+  // truncated second, each from its own Moon.
+  const std::string signs = "AriTauGemCanLeoVirLibScoSagCapAquPis";
+  const std::regex position("(\\d+)\u00B0 (\\d+)' (\\d+)\" (\\w{3})");
+  for (const auto& [text, longitude] : {std::pair{s.MoonPositionText, s.MoonLongitude},
+                                        std::pair{s.TopoMoonPositionText, s.TopoMoonLongitude}}) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(text, m, position)) << text;
+    const double named = 30.0 * static_cast<double>(signs.find(m[4].str()) / 3) + std::stod(m[1].str()) +
+                         std::stod(m[2].str()) / 60.0 + std::stod(m[3].str()) / 3600.0;
+    EXPECT_GE(longitude - named, 0.0) << text;
+    EXPECT_LT(longitude - named, 1.0 / 3600.0) << text;
+  }
   const std::regex periods("(Ke|Ve|Su|Mo|Ma|Ra|Ju|Sa|Me)/(Ke|Ve|Su|Mo|Ma|Ra|Ju|Sa|Me)/(Ke|Ve|Su|Mo|Ma|Ra|Ju|Sa|Me)");
   for (const std::string* t : {&s.BirthPeriods, &s.TopoBirthPeriods, &s.CurrentPeriods, &s.TopoCurrentPeriods}) {
     EXPECT_TRUE(std::regex_match(*t, periods)) << *t;
@@ -114,15 +130,121 @@ TEST(DeriveMoonChartTest, TopocentricMoonLiesWithinAParallaxOfTheGeocentric) {
   }
 }
 
-TEST(DeriveMoonChartTest, NextPeriodStartsWithinTheBirthLordsPeriod) {
-  const BirthRecord r = NewYork1975();
+// Noon of J2000, Moon at 223.3161: 16.7487 mansions of 13 1/3 degrees, so
+// Anuradha (Saturn's, 19 years) with 0.25129 of it still ahead: 1743.9 days
+// of Saturn's period remain after 2000-01-01 12:00, and Mercury's starts on
+// 2004-10-10 (worked out by hand).
+TEST(DeriveMoonChartTest, NextPeriodStartsWhenTheBirthLordsShareRunsOut) {
   EphemerisWestern s;
-  DeriveMoonChart(r, kToday, s);
-  const double jd = JulianDayNumber(r.Year, r.Month, r.Day);
-  const LordShare share = LordOf(s.MoonLongitude);
-  EXPECT_EQ(s.NextPeriodStart.substr(7),
-            FormatCalendarDate(jd + 365.25 * kPeriodYears[static_cast<std::size_t>(share.lord)] * share.remaining));
+  DeriveMoonChart(Birth(2000, 1, 1, 12, 0), kToday, s);
+  EXPECT_EQ(s.NextPeriodStart, "Me/Me  (M/D/Y) 10/10/2004");
 }
+
+// The topocentric results come from the topocentric Moon, the geocentric
+// ones from the geocentric Moon. Worked out by hand from the Swiss
+// Ephemeris places of tests/data/chart/swiss_ephemeris.tsv:
+// - New York 1975-03-05 09:30 EST: Moon 263.1901, topocentric 262.7403,
+//   both in Purva Ashadha (Venus, 20 years). Ahead: 0.2607 of the mansion
+//   (Sun's period from about 1980-05-22) and 0.2945 (from about 1981-01-23);
+//   the chart's 0.04 degree margin moves these dates by up to 22 days. Into
+//   Venus's period 14.79 and 14.11 years: sub-period Saturn for both,
+//   sub-sub-periods Moon and Venus. On 1980-08-01 the Sun's period has begun
+//   for the geocentric Moon only; the topocentric one is in Venus's last
+//   sub-period, Ketu's.
+// - Honolulu 1900-02-10 01:15 HST: Moon 96.1322, topocentric 95.3763, both
+//   in Pushya (Saturn); 0.364 of the way through Mercury's sub-period and
+//   0.968 through Saturn's.
+struct TopoBirth {
+  const char* label;
+  BirthRecord record;
+  CivilDate today;
+  const char* birthPeriods;
+  const char* topoBirthPeriods;
+  const char* currentPrefix;
+  const char* topoCurrentPrefix;
+};
+
+void PrintTo(const TopoBirth& c, std::ostream* os) { *os << c.label; }
+
+BirthRecord Honolulu1900() {
+  BirthRecord r = Birth(1900, 2, 10, 1, 15);
+  r.ZoneHours = 10;
+  r.ZoneMinutes = 30;
+  r.ZoneHourText = "10";
+  r.ZoneMinuteText = "30";
+  r.LonDegrees = 157;
+  r.LonMinutes = 52;
+  r.LatDegrees = 21;
+  r.LatMinutes = 18;
+  r.NorthSelected = true;
+  return r;
+}
+
+class TopocentricResultsTest : public ::testing::TestWithParam<TopoBirth> {};
+
+TEST_P(TopocentricResultsTest, EachFromItsOwnMoon) {
+  const TopoBirth& c = GetParam();
+  EphemerisWestern s;
+  DeriveMoonChart(c.record, c.today, s);
+  EXPECT_EQ(s.BirthPeriods, c.birthPeriods);
+  EXPECT_EQ(s.TopoBirthPeriods, c.topoBirthPeriods);
+  if (*c.currentPrefix == '\0') return;
+  EXPECT_EQ(s.CurrentPeriods.substr(0, 5), c.currentPrefix) << s.CurrentPeriods;
+  EXPECT_EQ(s.TopoCurrentPeriods.substr(0, 5), c.topoCurrentPrefix) << s.TopoCurrentPeriods;
+}
+
+INSTANTIATE_TEST_SUITE_P(Births, TopocentricResultsTest,
+                         ::testing::Values(TopoBirth{"New York 1975", NewYork1975(), {1980, 8, 1}, "Ve/Sa/Mo",
+                                                     "Ve/Sa/Ve", "Su/Su", "Ve/Ke"},
+                                           TopoBirth{"Honolulu 1900", Honolulu1900(), kToday, "Sa/Me/Ve",
+                                                     "Sa/Sa/Ju", "", ""}));
+
+TEST(DeriveMoonChartTest, NextPeriodsStartWhereEachMoonsShareRunsOut) {
+  EphemerisWestern s;
+  DeriveMoonChart(NewYork1975(), kToday, s);
+  const auto julianDayOf = [](const std::string& text) {
+    std::smatch m;
+    EXPECT_TRUE(std::regex_match(text, m, std::regex("Su/Su  \\(M/D/Y\\) (\\d+)/(\\d+)/(\\d+)"))) << text;
+    if (m.empty()) return 0.0;
+    return JulianDayNumber(std::stoi(m[3].str()), std::stoi(m[1].str()), std::stoi(m[2].str()));
+  };
+  EXPECT_NEAR(julianDayOf(s.NextPeriodStart), JulianDayNumber(1980, 5, 22), 22) << s.NextPeriodStart;
+  EXPECT_NEAR(julianDayOf(s.TopoNextPeriodStart), JulianDayNumber(1981, 1, 23), 22) << s.TopoNextPeriodStart;
+}
+
+// The day difference of the two first-period ends, worked out by hand:
+// 365.25 days a year, Ketu 7 years, Venus 20, Moon 10, Mercury 17.
+struct OffsetCase {
+  const char* label;
+  LordShare geo, topo;
+  double days;
+};
+
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.label; }
+
+class PeriodOffsetDaysTest : public ::testing::TestWithParam<OffsetCase> {};
+
+TEST_P(PeriodOffsetDaysTest, AsWorkedOutByHand) {
+  EXPECT_DOUBLE_EQ(PeriodOffsetDays(2451545, GetParam().geo, GetParam().topo), GetParam().days) << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lords, PeriodOffsetDaysTest,
+    ::testing::Values(
+        OffsetCase{"one lord: 1278.375 - 1022.7 = 255.675, rounded 256", {0, 0.5}, {0, 0.4}, 256},
+        OffsetCase{"Ke then Ve: 7297.695 - 25.5675 rounds to 7272; Venus's 7305 - 7272 = 33", {0, 0.01}, {1, 0.999},
+                   33},
+        OffsetCase{"Ve then Ke: 7272 again, taken from Venus's 7305 = 33", {1, 0.999}, {0, 0.01}, 33},
+        OffsetCase{"Me then Ke across 0 Aries: 2505.615 - 124.185 rounds to 2381; Mercury's 6209.25 - 2381 = "
+                   "3828.25, rounded 3828",
+                   {8, 0.02},
+                   {0, 0.98},
+                   3828},
+        OffsetCase{"Mo then Ve: 7231.95 - 73.05 rounds to 7159; the Moon's 3652.5 leaves 3506.5, a half, to the even "
+                   "3506",
+                   {3, 0.02},
+                   {1, 0.99},
+                   3506}));
 
 TEST(DeriveMoonChartTest, StillInTheFirstPeriodTodayNamesTheBirthLord) {
   const BirthRecord r = NewYork1975();
@@ -159,10 +281,24 @@ TEST(DeriveMoonChartTest, TodayMoreThanOneCycleAfterTheBirth) {
   EXPECT_EQ(far.TopoCurrentPeriods, near.TopoCurrentPeriods);
 }
 
+// The sign name follows the Moon's position text; a text without an
+// abbreviation (only a position of exactly 360 makes one) leaves the name of
+// the previous run in place. No birth puts the series at exactly 360, so the
+// keeping half is shown on the rule the derivation applies, the renaming
+// half on a run over a state that still holds another name.
 TEST(DeriveMoonChartTest, MoonSignNameKeptWhenNoAbbreviationMatches) {
-  // Only a position of exactly 360 has no abbreviation; the rule that keeps
-  // the name is the sign lookup's.
-  EXPECT_FALSE(SignNameOf(FormatLongPosition(360)).has_value());
+  EphemerisWestern s;
+  s.MoonSignName = "Leo";
+  DeriveMoonChart(Birth(2000, 1, 1, 12, 0), kToday, s);
+  EXPECT_EQ(s.MoonSignName, "Scorpio") << "a matching abbreviation replaces the previous name";
+
+  std::string name = "Scorpio";
+  UpdateSignName(FormatLongPosition(360), name);
+  EXPECT_EQ(name, "Scorpio") << "360 has no abbreviation";
+  UpdateSignName("", name);
+  EXPECT_EQ(name, "Scorpio");
+  UpdateSignName("0\u00B0 0' 1\" Ari", name);
+  EXPECT_EQ(name, "Aries");
   EXPECT_EQ(MansionNameOf(360), "");
   EXPECT_EQ(LordOf(360).lord, 0);
   EXPECT_EQ(LordOf(360).remaining, 1.0);

@@ -4,20 +4,36 @@
 
 #include <cmath>
 #include <ostream>
-#include <ostream>
 
 #include "engine/angle_constants.h"
 
 namespace rizu {
 namespace {
 
-TEST(GreenwichSiderealHoursTest, Examples) {
-  EXPECT_EQ(GreenwichSiderealHours(0, 0), 6.697374558);
-  EXPECT_NEAR(GreenwichSiderealHours(0, 12), 6.697374558 + 1.002737909 * 12, 1e-12);
-  // 24 itself is not reduced; anything past it is.
-  EXPECT_NEAR(GreenwichSiderealHours(0, 20), 6.697374558 + 1.002737909 * 20 - 24, 1e-12);
-  EXPECT_NEAR(GreenwichSiderealHours(0, -10), 6.697374558 - 1.002737909 * 10 + 24, 1e-12);
+// Mean sidereal time on 1987 April 10 (T0 = -0.127296372348), from the
+// published example (13h10m46.3668s at 0h UT, 8h34m57.0896s at 19h21m UT)
+// and, for the others, from the IAU 1982 expression in degrees,
+// 280.46061837 + 360.98564736629 d + 0.000387933 T^2 - T^3/38710000.
+struct SiderealCase {
+  const char* label;
+  double universalHours;
+  double hours;
+};
+
+void PrintTo(const SiderealCase& c, std::ostream* os) { *os << c.label; }
+
+class GreenwichSiderealHoursTest : public ::testing::TestWithParam<SiderealCase> {};
+
+TEST_P(GreenwichSiderealHoursTest, PublishedMeanSiderealTime) {
+  const double t0 = (2446895.5 - 2451545.0) / 36525.0;
+  EXPECT_NEAR(GreenwichSiderealHours(t0, GetParam().universalHours), GetParam().hours, 1e-6) << GetParam().label;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Instants, GreenwichSiderealHoursTest,
+    ::testing::Values(SiderealCase{"0h UT", 0, 13.1795463}, SiderealCase{"19h21m UT, past 24 and wrapped", 19.35, 8.5825249},
+                      SiderealCase{"UT -4, the evening before", -4, 9.1685947},
+                      SiderealCase{"23h30m UT", 23.5, 12.7438872}));
 
 TEST(SiderealOffsetTest, AboutMinus23Point854AtJ2000) { EXPECT_NEAR(SiderealOffsetAt(0), -23.854, 5e-4); }
 
@@ -118,9 +134,9 @@ TEST(TopocentricTest, ObserverOnTheEquatorAndAtThePole) {
   EXPECT_EQ(equator.rhoCosPhi, 1.0);
   // 90 degrees east of Greenwich adds six hours; past 24 wraps.
   EXPECT_NEAR(ObserverAt(-90, 0, 20).localSiderealHours, 2.0, 1e-12);
-  const ObserverPlace north = ObserverAt(0, -51.5, 0);
-  EXPECT_LT(north.rhoSinPhi, 0.0) << "north is negative";
-  EXPECT_NEAR(north.rhoSinPhi * north.rhoSinPhi / (0.996647 * 0.996647) + north.rhoCosPhi * north.rhoCosPhi, 1.0,
+  const ObserverPlace south = ObserverAt(0, -51.5, 0);
+  EXPECT_LT(south.rhoSinPhi, 0.0) << "south is negative";
+  EXPECT_NEAR(south.rhoSinPhi * south.rhoSinPhi / (0.996647 * 0.996647) + south.rhoCosPhi * south.rhoCosPhi, 1.0,
               1e-12);
 }
 
@@ -132,14 +148,44 @@ TEST(TopocentricTest, MoonOnTheMeridianShiftsOnlyInDeclination) {
   TopocentricMoon(o, 0.95, rightAscension, declination);
   EXPECT_NEAR(rightAscension, 5.0, 1e-12);
   EXPECT_NEAR(declination, 0.0, 1e-12);
-  // At signed latitude +40 the Moon on the celestial equator is displaced
-  // to negative declination by about the parallax times the sine of 40.
+  // Seen from 40 degrees north the Moon on the celestial equator is
+  // displaced south, to negative declination, by about the parallax times
+  // the sine of 40.
   o = ObserverAt(0, 40, 5);
   rightAscension = 5;
   declination = 0;
   TopocentricMoon(o, 0.95, rightAscension, declination);
   EXPECT_NEAR(declination, -0.95 * std::sin(40 * kDegToRad), 0.01);
 }
+
+// Parallax pushes the Moon away from the zenith. Seen from the equator, a
+// Moon on the celestial equator six hours from the meridian lies on the
+// horizon and is pushed along the equator by the parallax: west of the
+// meridian (setting) to lower right ascension, east of it (rising) to
+// higher; its declination stays 0.
+struct HorizonMoonCase {
+  const char* label;
+  double hourAngleHours;
+  double rightAscensionShiftHours;
+};
+
+void PrintTo(const HorizonMoonCase& c, std::ostream* os) { *os << c.label; }
+
+class TopocentricShiftTest : public ::testing::TestWithParam<HorizonMoonCase> {};
+
+TEST_P(TopocentricShiftTest, MoonOnTheHorizonMovesAwayFromTheZenith) {
+  const double parallax = 0.95;
+  const ObserverPlace o = ObserverAt(0, 0, 5 + GetParam().hourAngleHours);
+  double rightAscension = 5, declination = 0;
+  TopocentricMoon(o, parallax, rightAscension, declination);
+  EXPECT_NEAR(rightAscension - 5, GetParam().rightAscensionShiftHours, 1e-4) << GetParam().label;
+  EXPECT_NEAR(declination, 0.0, 1e-9) << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HourAngles, TopocentricShiftTest,
+    ::testing::Values(HorizonMoonCase{"setting in the west", 6, -0.95 / 15},
+                      HorizonMoonCase{"rising in the east", -6, 0.95 / 15}));
 
 }  // namespace
 }  // namespace rizu

@@ -25,9 +25,11 @@ void RecordingMessages::Show(QWidget* parent, const QString& text, MessageIcon i
   if (takeFocusTo) takeFocusTo->setFocus(Qt::OtherFocusReason);
 }
 
-bool PdfPrintService::ChoosePrinter(QPrinter& printer, bool selectionAvailable, QWidget* parent) {
+bool PdfPrintService::ChoosePrinter(QPrinter& printer, bool selectionAvailable, const QString& proposed,
+                                    QWidget* parent) {
   (void)parent;
   selectionOffered.push_back(selectionAvailable);
+  proposedPdfFile = proposed;
   if (!accept) return false;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(pdfPath);

@@ -42,8 +42,10 @@ class RecordingUrls final : public UrlOpeningService {
 // the range the dialog offered (or switched it to everything).
 class PdfPrintService final : public PrintService {
  public:
-  bool ChoosePrinter(QPrinter& printer, bool selectionAvailable, QWidget* parent) override;
+  bool ChoosePrinter(QPrinter& printer, bool selectionAvailable, const QString& proposedPdfFile,
+                     QWidget* parent) override;
   QString pdfPath;
+  QString proposedPdfFile;  // the file the last print proposed
   bool accept = true;
   bool keepOfferedRange = true;
   std::vector<bool> selectionOffered;
