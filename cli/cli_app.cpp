@@ -48,7 +48,7 @@ int ParseAndRun(CLI::App& app, int argc, const char* const* argv, const int& exi
 
 int RunCli(int argc, const char* const* argv) {
   CLI::App app{"Veyra Rizu Zidi Zorivuvav: past-life readings from the command line", "rizuzidi-cli"};
-  app.set_version_flag("--version", kWindowCaption);
+  app.set_version_flag("--version", std::string("rizuzidi-cli ") + kVersion);
   app.require_subcommand(1);
   app.footer("Exit status: 0 the result was written; 1 places: no match or no atlas; 2 a validation rule refused "
              "the input; 64 an unknown option, a malformed value or a date outside the station tables (" +

@@ -10,6 +10,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/place_module.h"
+#include "cli/value_forms.h"
 #include "entry/ground/message_text.h"
 #include "entry/places/place_lookup.h"
 #include "entry/record/time_zone_table.h"
@@ -61,7 +62,11 @@ int RunPlaces(const PlacesOptions& o, const CLI::App& sub) {
   if (sub.count("--date") > 0) {
     const CivilDate d = ParseIsoDate(o.date, "--date");
     when = LocalDateTime{d.year, d.month, d.day, kNoonHour, 0};
-    if (sub.count("--time") > 0) ParseClockTime(o.time, *when);
+    if (sub.count("--time") > 0) {
+      const ClockTime t = ParseClockTime(o.time, "--time");
+      when->hour = t.hour;
+      when->minute = t.minute;
+    }
   }
   const std::unique_ptr<PlaceLookup> lookup = LoadPlaceLookup();
   if (!lookup->AtlasBuilt()) {

@@ -12,6 +12,7 @@ build_packages=(
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev libgl-dev libxkbcommon-dev libvulkan-dev libqt6svg6
   libgeonames-dev libhowardhinnant-date-dev tzdata
+  help2man
 )
 test_packages=(
   clang libclang-rt-14-dev
@@ -20,6 +21,7 @@ test_packages=(
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream poppler-utils libxml2-utils
   openbox xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
+  man-db bash-completion
   file lintian libgtk-3-bin
 )
 

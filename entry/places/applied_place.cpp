@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "entry/places/degrees_minutes.h"
+#include "entry/ground/degrees_minutes.h"
 #include "entry/places/zone_suggestion.h"
 
 namespace rizu {

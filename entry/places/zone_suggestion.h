@@ -22,9 +22,6 @@ struct ZoneSuggestion {
 //           nullopt for an empty or unreadable slot
 std::optional<int> ZoneRowOffsetMinutes(const TimeZoneTable& table, int slot);
 
-// The abbreviation of a zone row: its second comma field without blanks.
-std::string ZoneRowAbbreviation(const TimeZoneTable& table, int slot);
-
 // Chooses the row for a tz reading. First choice: a row whose offset equals
 // the offset in force, with the box unticked. Among several, the row whose
 // abbreviation equals the tz abbreviation wins; then a daylight or summer row

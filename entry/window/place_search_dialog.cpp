@@ -15,7 +15,7 @@
 #include "app/shared/web_search.h"
 #include "app/shared/window_style.h"
 #include "entry/places/applied_place.h"
-#include "entry/places/degrees_minutes.h"
+#include "entry/ground/degrees_minutes.h"
 
 namespace rizu {
 namespace {

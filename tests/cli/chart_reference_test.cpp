@@ -107,7 +107,7 @@ TEST(ChartReference, ChartTableShowsTheAscendant) {
     const CliResult r = RunTool(args);
     ASSERT_EQ(r.status, kExitOk) << b.fields[0] << ": " << r.err;
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("\nAsc +(\\d+) (\\w{3}) (\\d+)\r\n"))) << b.fields[0];
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("\nAsc +(\\d+) (\\w{3}) (\\d+)\n"))) << b.fields[0];
     const double shown =
         30.0 * static_cast<double>(signs.find(m[2].str()) / 3) + std::stod(m[1].str()) + std::stod(m[3].str()) / 60.0;
     // Truncated to the minute: the row lies up to a minute below the value.

@@ -39,7 +39,7 @@ TEST(Cli, ZonesPrintsTheSeventyOneRowsExactly) {
 TEST(Cli, VersionNamesTheProduct) {
   const CliResult r = RunTool({"--version"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "Veyra Rizu Zidi Zorivuvav v1.20\n");
+  EXPECT_EQ(r.out, "rizuzidi-cli 1.20\n");
 }
 
 struct MissingCase {

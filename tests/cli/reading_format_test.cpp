@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -90,27 +91,53 @@ std::string ExpectedDocument(const std::string& format) {
 
 class ReadingForm : public ::testing::TestWithParam<const char*> {};
 
-// Each --format value prints its own form of the reading; the text form
+std::string WithLf(std::string text) {
+  for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;) text.erase(at, 1);
+  return text;
+}
+
+// Each --format value prints its own form of the reading. The text form
 // (also the default) is the reading box's characters, which the chart table
-// follows after an empty line.
+// follows after an empty line, with LF line ends; --crlf keeps the box's
+// CR LF, on the chart table's lines too.
 TEST_P(ReadingForm, PrintsThatFormOfTheReading) {
   const std::string format = GetParam();
-  std::vector<std::string> args = Birth(format == "default" ? "text" : format);
+  const bool crlf = format == "crlf";
+  const bool text = format == "default" || format == "text" || crlf;
+  std::vector<std::string> args = Birth(text ? "text" : format);
   if (format == "default") args.resize(args.size() - 2);
+  if (crlf) args.push_back("--crlf");
   const CliResult r = RunTool(args);
   ASSERT_EQ(r.status, kExitOk) << r.err;
   EXPECT_EQ(r.err, "");
-  const std::string expected = ExpectedDocument(format);
-  if (format == "html" || format == "rtf") {
-    EXPECT_EQ(r.out, expected);
+  if (!text) {
+    EXPECT_EQ(r.out, ExpectedDocument(format));
+    return;
+  }
+  const std::string expected = crlf ? ExpectedDocument("text") : WithLf(ExpectedDocument("text"));
+  ASSERT_GE(r.out.size(), expected.size());
+  EXPECT_EQ(r.out.substr(0, expected.size()), expected);
+  const std::string table = r.out.substr(expected.size());
+  EXPECT_EQ(table.substr(0, crlf ? 9 : 7), crlf ? "\r\nChart\r\n" : "\nChart\n");
+  if (crlf) {
+    const auto lineFeeds = static_cast<std::size_t>(std::count(r.out.begin(), r.out.end(), '\n'));
+    EXPECT_EQ(r.out.size() - WithLf(r.out).size(), lineFeeds) << "every line ends with CR LF";
   } else {
-    ASSERT_GE(r.out.size(), expected.size());
-    EXPECT_EQ(r.out.substr(0, expected.size()), expected);
-    EXPECT_EQ(r.out.substr(expected.size(), 9), "\r\nChart\r\n");
+    EXPECT_EQ(r.out.find('\r'), std::string::npos);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ReadingForm, ::testing::Values("default", "text", "html", "rtf"));
+INSTANTIATE_TEST_SUITE_P(Formats, ReadingForm, ::testing::Values("default", "text", "crlf", "html", "rtf"));
+
+// --crlf is a text-form choice: with another form it is refused rather than
+// silently ignored.
+TEST(ReadingFormat, CrlfWithAnotherFormIsAUsageError) {
+  std::vector<std::string> args = Birth("html");
+  args.push_back("--crlf");
+  const CliResult r = RunTool(args);
+  EXPECT_EQ(r.status, kExitUsage);
+  EXPECT_NE(r.err.find("--crlf"), std::string::npos) << r.err;
+}
 
 TEST(ReadingFormat, UnknownFormatIsAUsageError) {
   const CliResult r = RunTool(Birth("pdf"));

@@ -1,4 +1,4 @@
-#include "entry/places/degrees_minutes.h"
+#include "entry/ground/degrees_minutes.h"
 
 #include <gtest/gtest.h>
 

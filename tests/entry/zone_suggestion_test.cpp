@@ -7,6 +7,7 @@
 #include <string>
 
 #include "entry/record/time_zone_table.h"
+#include "entry/record/zone_row_fields.h"
 #include "entry/places/zone_clock.h"
 
 namespace rizu {
@@ -97,6 +98,9 @@ TEST(ZoneRowOffsetMinutes, ReadsTheHourAndMinuteTextsEastPositive) {
   EXPECT_EQ(ZoneRowAbbreviation(t, 34), "IST");
   EXPECT_EQ(ZoneRowAbbreviation(t, 24), "EDT");
   EXPECT_EQ(ZoneRowAbbreviation(t, 71), "");
+  EXPECT_EQ(ZoneRowName(t, 34), "Indian Time");
+  EXPECT_EQ(ZoneRowName(t, 18), "Central Daylight Time");
+  EXPECT_EQ(ZoneRowName(t, 71), "");
 }
 
 }  // namespace

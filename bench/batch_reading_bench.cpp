@@ -1,0 +1,79 @@
+// `reading --batch` throughput: births read from CSV, calculated and written
+// as JSON Lines, by coordinates and by place (atlas look-ups cached within
+// the batch). Items per second are readings per second.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "cli/batch_reading.h"
+
+namespace {
+
+// Counts what is written and keeps none of it.
+class CountingSink : public std::streambuf {
+ public:
+  std::size_t bytes = 0;
+
+ protected:
+  int_type overflow(int_type c) override {
+    ++bytes;
+    return c;
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    bytes += static_cast<std::size_t>(n);
+    return n;
+  }
+};
+
+constexpr int kRows = 2000;
+
+std::string CoordinateBatch() {
+  std::string csv = "name,date,time,zone,lat,lon,city,state,country\n";
+  char row[160];
+  for (int i = 0; i < kRows; ++i) {
+    std::snprintf(row, sizeof row, "P%d,19%02d-%02d-%02d,%02d:%02d,%d,%d.5,-%d.25,C,S,K\n", i, i % 100, i % 12 + 1,
+                  i % 28 + 1, i % 24, i % 60, i % 71, i % 90, i % 180);
+    csv += row;
+  }
+  return csv;
+}
+
+std::string PlaceBatch() {
+  static const char* const kPlaces[] = {"Chicago Illinois USA", "New York New York USA", "London England",
+                                        "Kolkata West Bengal India", "Sydney New South Wales Australia",
+                                        "Sao Paulo Sao Paulo Brazil"};
+  std::string csv = "name,date,time,place\n";
+  char row[160];
+  for (int i = 0; i < kRows; ++i) {
+    std::snprintf(row, sizeof row, "P%d,19%02d-%02d-%02d,%02d:%02d,%s\n", i, i % 100, i % 12 + 1, i % 28 + 1,
+                  i % 24, i % 60, kPlaces[i % 6]);
+    csv += row;
+  }
+  return csv;
+}
+
+void RunBatchBench(benchmark::State& state, const std::string& csv) {
+  CountingSink sink;
+  std::ostream out(&sink);
+  for (auto _ : state) {
+    std::istringstream in(csv);
+    benchmark::DoNotOptimize(rizu::cli::RunBatch(in, out, {{"today", "2026-12-12"}}));
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+  state.counters["bytes_per_reading"] =
+      static_cast<double>(sink.bytes) / static_cast<double>(state.iterations() * kRows);
+}
+
+void BM_BatchByCoordinates(benchmark::State& state) { RunBatchBench(state, CoordinateBatch()); }
+BENCHMARK(BM_BatchByCoordinates)->Unit(benchmark::kMillisecond);
+
+void BM_BatchByPlace(benchmark::State& state) { RunBatchBench(state, PlaceBatch()); }
+BENCHMARK(BM_BatchByPlace)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,83 @@
+#include "cli/place_fill.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "cli/cli_support.h"
+#include "cli/place_module.h"
+#include "entry/ground/message_text.h"
+
+namespace rizu::cli {
+namespace {
+
+// "UTC-5", "UTC+5:45", "UTC+0".
+std::string UtcOffsetText(int minutes) {
+  char buf[32];
+  const int size = std::abs(minutes);
+  if (size % 60 == 0) {
+    std::snprintf(buf, sizeof buf, "UTC%c%d", minutes < 0 ? '-' : '+', size / 60);
+  } else {
+    std::snprintf(buf, sizeof buf, "UTC%c%d:%02d", minutes < 0 ? '-' : '+', size / 60, size % 60);
+  }
+  return buf;
+}
+
+std::string MomentText(const LocalDateTime& t) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+  return buf;
+}
+
+std::optional<std::string> ZoneProblem(const PlaceFill& fill, const std::optional<LocalDateTime>& birth) {
+  const PlaceEntryValues& v = fill.values;
+  switch (v.zone) {
+    case PlaceZoneAnswer::NoBirth:
+      return "the birth date and time do not make a real moment, so the zone in force cannot be read";
+    case PlaceZoneAnswer::UnknownZone:
+      return "the system's time-zone database does not know " + fill.city.timeZone + ", the zone of " +
+             fill.city.name;
+    case PlaceZoneAnswer::Read:
+      if (v.applied.zoneSlot >= 0) return std::nullopt;
+      return "no row of the zone table has the offset in force in " + fill.city.name + " at " +
+             MomentText(*birth) + " (" + UtcOffsetText(v.clock.utcOffsetMinutes) + ", " + v.clock.abbreviation +
+             ")";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+PlaceFinder::PlaceFinder() { LoadTimeZoneTable(zones_); }
+
+PlaceFinder::~PlaceFinder() = default;
+
+PlaceFill PlaceFinder::Fill(const std::string& phrase, const std::optional<LocalDateTime>& birth) {
+  auto known = bestMatches_.find(phrase);
+  if (known == bestMatches_.end()) {
+    if (!lookup_) {
+      lookup_ = LoadPlaceLookup();
+      if (!lookup_->AtlasBuilt()) {
+        throw std::runtime_error("--place: this build has no offline atlas (the GeoNames library was missing "
+                                 "when it was built)");
+      }
+    }
+    std::vector<AtlasCity> matches = lookup_->Find(phrase);
+    std::optional<AtlasCity> best;
+    if (!matches.empty()) best = std::move(matches.front());
+    known = bestMatches_.emplace(phrase, std::move(best)).first;
+  }
+  if (!known->second) {
+    throw UsageError("--place: no place in the atlas matches " + QuotedForMessage(phrase) +
+                     "; run `rizuzidi-cli places " + QuotedForMessage(phrase) +
+                     "` to find one, or give --lat, --lon and --zone");
+  }
+  PlaceFill fill;
+  fill.city = *known->second;
+  fill.values = lookup_->EntryValues(fill.city, zones_, birth);
+  fill.zoneProblem = ZoneProblem(fill, birth);
+  return fill;
+}
+
+}  // namespace rizu::cli

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "entry/ground/civil_date.h"
+#include "entry/places/applied_place.h"
+#include "entry/places/place_atlas.h"
+#include "entry/places/place_lookup.h"
+#include "entry/record/time_zone_table.h"
+
+namespace rizu::cli {
+
+// A birth place named by a phrase, as the atlas dialog would apply its best
+// match: the city, the entry values applying it gives, and why no zone row
+// came with them when none did.
+struct PlaceFill {
+  AtlasCity city;
+  PlaceEntryValues values;
+  // Set when the place gives no zone row for the birth moment: the tz
+  // database lacks the city's zone, or no row has the offset in force.
+  std::optional<std::string> zoneProblem;
+};
+
+// Looks birth places up for `reading --place`. The places module is loaded
+// on the first look-up only, and each phrase's best match is kept for the
+// next birth that names it (a batch names the same places again and again).
+class PlaceFinder {
+ public:
+  PlaceFinder();
+  ~PlaceFinder();
+  PlaceFinder(const PlaceFinder&) = delete;
+  PlaceFinder& operator=(const PlaceFinder&) = delete;
+
+  // Given:    the place phrase; the birth date and clock time the lists
+  //           hold, when they make a real moment
+  // Returns:  the best match applied at that moment
+  // Throws:   UsageError when nothing in the atlas matches the phrase;
+  //           std::runtime_error when the module cannot be loaded or the
+  //           build has no atlas
+  PlaceFill Fill(const std::string& phrase, const std::optional<LocalDateTime>& birth);
+
+ private:
+  std::unique_ptr<PlaceLookup> lookup_;
+  TimeZoneTable zones_;
+  std::map<std::string, std::optional<AtlasCity>, std::less<>> bestMatches_;
+};
+
+}  // namespace rizu::cli

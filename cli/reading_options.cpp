@@ -1,0 +1,190 @@
+#include "cli/reading_options.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "cli/cli_support.h"
+#include "cli/value_forms.h"
+#include "entry/command/location_lookup.h"
+#include "entry/ground/message_text.h"
+#include "entry/ground/utf8_text.h"
+#include "entry/record/time_zone_table.h"
+
+namespace rizu::cli {
+namespace {
+
+constexpr double kLargestLatitude = 90.0;
+constexpr double kLargestLongitude = 180.0;
+
+// Reads the given values by option name; messages name the option as typed.
+class Given {
+ public:
+  explicit Given(const BirthValues& values) : values_(values) {}
+
+  const std::string* Value(std::string_view name) const {
+    const auto it = values_.find(name);
+    return it == values_.end() ? nullptr : &it->second;
+  }
+  bool Has(std::string_view name) const { return Value(name) != nullptr; }
+  // A flag counts when given with a yes value.
+  bool Yes(std::string_view name) const {
+    const std::string* v = Value(name);
+    return v != nullptr && ParseYesNo(*v, Dashed(name));
+  }
+  static std::string Dashed(std::string_view name) { return "--" + std::string(name); }
+
+  void Exclusive(std::string_view a, std::string_view b) const {
+    if (Has(a) && Has(b)) throw UsageError(Dashed(a) + " and " + Dashed(b) + " exclude each other");
+  }
+  void ExclusiveFlags(std::string_view a, std::string_view b) const {
+    if (Yes(a) && Yes(b)) throw UsageError(Dashed(a) + " and " + Dashed(b) + " exclude each other");
+  }
+
+ private:
+  const BirthValues& values_;
+};
+
+ListChoice ChooseNumber(const std::string& text, int low, int high, const std::string& what) {
+  const int v = ParseIntInRange(text, low, high, what);
+  return {std::to_string(v), v - low};
+}
+
+// The degree and minute boxes hold at most three characters, counted as
+// the box counts them (an accented letter is one).
+constexpr std::size_t kDegreeBoxLength = 3;
+
+std::string DegreeBox(const std::string& text, const std::string& what) {
+  if (Utf16Length(text) > kDegreeBoxLength) {
+    throw UsageError(what + ": at most 3 characters, got " + QuotedForMessage(text));
+  }
+  return text;
+}
+
+void CheckExclusions(const Given& g) {
+  for (const char* part : {"day", "month", "year"}) g.Exclusive("date", part);
+  for (const char* part : {"hour", "minute"}) g.Exclusive("time", part);
+  for (const char* part : {"lat-deg", "lat-min", "north", "south"}) g.Exclusive("lat", part);
+  for (const char* part : {"lon-deg", "lon-min", "east", "west"}) g.Exclusive("lon", part);
+  g.ExclusiveFlags("north", "south");
+  g.ExclusiveFlags("east", "west");
+}
+
+void FillMoment(const Given& g, EntryInputs& in) {
+  if (const std::string* date = g.Value("date")) {
+    const CivilDate d = ParseDateFields(*date, kFirstYear, kLastYear, "--date");
+    in.cboDate = ChooseNumber(std::to_string(d.day), 1, 31, "--date");
+    in.cboMonth = ChooseMonth(d.month - 1);
+    in.cboYear = ChooseNumber(std::to_string(d.year), kFirstYear, kLastYear, "--date");
+  }
+  if (const std::string* v = g.Value("day")) in.cboDate = ChooseNumber(*v, 1, 31, "--day");
+  if (const std::string* v = g.Value("month")) in.cboMonth = ChooseMonth(ParseMonthPosition(*v, "--month"));
+  if (const std::string* v = g.Value("year")) in.cboYear = ChooseNumber(*v, kFirstYear, kLastYear, "--year");
+  if (const std::string* time = g.Value("time")) {
+    const ClockTime t = ParseClockTime(*time, "--time");
+    in.cboHour = ChooseNumber(std::to_string(t.hour), 0, 23, "--time");
+    in.cboMinute = ChooseNumber(std::to_string(t.minute), 0, 59, "--time");
+  }
+  if (const std::string* v = g.Value("hour")) in.cboHour = ChooseNumber(*v, 0, 23, "--hour");
+  if (const std::string* v = g.Value("minute")) in.cboMinute = ChooseNumber(*v, 0, 59, "--minute");
+}
+
+// The zone table never changes: one load serves every birth of a run.
+const TimeZoneTable& LoadedZones() {
+  static const TimeZoneTable zones = [] {
+    TimeZoneTable t;
+    LoadTimeZoneTable(t);
+    return t;
+  }();
+  return zones;
+}
+
+ListChoice ZoneRow(const TimeZoneTable& zones, int slot) {
+  return {zones.ZoneRowText[static_cast<std::size_t>(slot)], slot};
+}
+
+// What applying the place in the atlas dialog does, plus the city, state
+// and country boxes, which the dialog finds already filled.
+std::optional<std::string> FillPlace(const std::string& phrase, PlaceFinder& places, const TimeZoneTable& zones,
+                                     EntryInputs& in) {
+  const std::optional<LocalDateTime> birth = TypedBirthMoment(in);
+  const PlaceFill fill = places.Fill(phrase, birth);
+  const AppliedPlace& p = fill.values.applied;
+  in.txtLatD = std::to_string(p.latDegrees);
+  in.txtLatM = std::to_string(p.latMinutes);
+  in.txtLonD = std::to_string(p.lonDegrees);
+  in.txtLonM = std::to_string(p.lonMinutes);
+  in.optLatSouth = p.north ? OptionChoice::Member1 : OptionChoice::Member0;
+  in.optLongEast = p.east ? OptionChoice::Member0 : OptionChoice::Member1;
+  if (p.zoneSlot >= 0 && p.zoneSlot < kZoneRowsUsed) {
+    in.cboTimeZone = ZoneRow(zones, p.zoneSlot);
+    in.chkDST = p.daylightSaving ? CheckState::Ticked : CheckState::Unticked;
+  }
+  in.txtCity = fill.city.name;
+  in.txtState = fill.city.state;
+  in.txtCountry = fill.city.country;
+  if (!fill.zoneProblem) return std::nullopt;
+  char when[64] = "";
+  if (birth) {
+    std::snprintf(when, sizeof when, " --date %04d-%02d-%02d --time %02d:%02d", birth->year, birth->month, birth->day,
+                  birth->hour, birth->minute);
+  }
+  return "--place: " + *fill.zoneProblem + "; give --zone, or choose the place and zone with `rizuzidi-cli places " +
+         QuotedForMessage(phrase) + when + "`";
+}
+
+void FillCoordinates(const Given& g, EntryInputs& in) {
+  if (const std::string* v = g.Value("lat")) {
+    const DegreesMinutes dm = ParseDecimalDegrees(*v, kLargestLatitude, "--lat");
+    in.txtLatD = std::to_string(dm.degrees);
+    in.txtLatM = std::to_string(dm.minutes);
+    in.optLatSouth = dm.positive ? OptionChoice::Member1 : OptionChoice::Member0;
+  }
+  if (const std::string* v = g.Value("lon")) {
+    const DegreesMinutes dm = ParseDecimalDegrees(*v, kLargestLongitude, "--lon");
+    in.txtLonD = std::to_string(dm.degrees);
+    in.txtLonM = std::to_string(dm.minutes);
+    in.optLongEast = dm.positive ? OptionChoice::Member0 : OptionChoice::Member1;
+  }
+  if (g.Yes("south")) in.optLatSouth = OptionChoice::Member0;
+  if (g.Yes("north")) in.optLatSouth = OptionChoice::Member1;
+  if (g.Yes("east")) in.optLongEast = OptionChoice::Member0;
+  if (g.Yes("west")) in.optLongEast = OptionChoice::Member1;
+  if (const std::string* v = g.Value("lat-deg")) in.txtLatD = DegreeBox(*v, "--lat-deg");
+  if (const std::string* v = g.Value("lat-min")) in.txtLatM = DegreeBox(*v, "--lat-min");
+  if (const std::string* v = g.Value("lon-deg")) in.txtLonD = DegreeBox(*v, "--lon-deg");
+  if (const std::string* v = g.Value("lon-min")) in.txtLonM = DegreeBox(*v, "--lon-min");
+}
+
+}  // namespace
+
+FilledInputs EntryInputsFrom(const BirthValues& values, PlaceFinder& places) {
+  const Given g(values);
+  CheckExclusions(g);
+  const TimeZoneTable& zones = LoadedZones();
+  FilledInputs out{EntryInputs::StartState(), std::nullopt};
+  EntryInputs& in = out.inputs;
+  FillMoment(g, in);
+  if (const std::string* phrase = g.Value("place")) out.zoneProblem = FillPlace(*phrase, places, zones, in);
+  if (const std::string* v = g.Value("name")) in.txtName = *v;
+  if (const std::string* v = g.Value("zone")) {
+    in.cboTimeZone = ZoneRow(zones, ParseZoneSlot(*v, zones, "--zone"));
+    out.zoneProblem.reset();
+  }
+  if (const std::string* v = g.Value("dst")) {
+    in.chkDST = ParseYesNo(*v, "--dst") ? CheckState::Ticked : CheckState::Unticked;
+  }
+  FillCoordinates(g, in);
+  if (const std::string* v = g.Value("city")) in.txtCity = *v;
+  if (const std::string* v = g.Value("state")) in.txtState = *v;
+  if (const std::string* v = g.Value("country")) in.txtCountry = *v;
+  return out;
+}
+
+TodayClock TodayFrom(const BirthValues& values) {
+  const auto it = values.find("today");
+  if (it == values.end()) return SystemToday;
+  const CivilDate fixed = ParseIsoDate(it->second, "--today");
+  return [fixed] { return fixed; };
+}
+
+}  // namespace rizu::cli
