@@ -1,21 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when any is
-# missing. Safe to run again: with everything present it changes nothing.
+# Installs the Debian packages that are missing, of one of two kinds:
+#   scripts/bootstrap.sh        what building and running the programs need
+#   scripts/bootstrap.sh test   that, and what the tests, the benchmarks,
+#                               fuzzing, the station generator and the checks
+#                               of the Debian package need
+# Safe to run again: with everything present it changes nothing.
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config clang libclang-rt-14-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+build_packages=(
+  build-essential cmake pkg-config
   libcli11-dev nlohmann-json3-dev
-  qt6-base-dev libgl-dev libxkbcommon-dev libvulkan-dev
-  libswe-dev swe-basic-data
+  qt6-base-dev qt6-svg-dev libgl-dev libxkbcommon-dev libvulkan-dev libqt6svg6
   libgeonames-dev libhowardhinnant-date-dev tzdata
-  xvfb xauth fonts-dejavu-core
-  desktop-file-utils appstream
-  poppler-utils libxml2-utils qt6-svg-dev libqt6svg6
-  openbox xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
-  help2man man-db bash-completion
+  help2man
 )
+test_packages=(
+  clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libswe-dev swe-basic-data
+  xvfb xauth fonts-dejavu-core
+  desktop-file-utils appstream poppler-utils libxml2-utils
+  openbox xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
+  man-db bash-completion
+  file lintian libgtk-3-bin
+)
+
+case "${1:-}" in
+  "") packages=("${build_packages[@]}") ;;
+  test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [test]" >&2
+    exit 64
+    ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -11,7 +11,7 @@ targets=("$@")
 if ((${#targets[@]} == 0)); then
   targets=(calculate_fuzzer document_sinks_fuzzer place_atlas_fuzzer cli_args_fuzzer zone_suggestion_fuzzer)
 fi
-scripts/bootstrap.sh
+scripts/bootstrap.sh test
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)" --target "${targets[@]}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
