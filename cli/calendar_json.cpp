@@ -40,9 +40,9 @@ nlohmann::ordered_json CalendarJson(const RetrogradeCalendar& calendar) {
   return j;
 }
 
-std::optional<RetrogradeCalendar> BirthRecordCalendar(const BirthRecord& record) {
+std::optional<RetrogradeCalendar> BirthRecordCalendar(const BirthRecord& record, const Retrogrades& tables) {
   if (!IsValidDate(record.Year, record.Month, record.Day)) return std::nullopt;
-  Retrogrades state;
+  Retrogrades state = tables;
   return BirthCalendar({record.Year, record.Month, record.Day}, state);
 }
 
