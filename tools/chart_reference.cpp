@@ -112,13 +112,7 @@ int Run(int argc, char** argv) {
   std::string table = kHeaderLines;
   for (const TypedBirth& b : kBirths) table += Row(b);
   CloseEphemerisFiles();
-  const std::filesystem::path partial = output.string() + ".partial";
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    file << table;
-    if (!file.flush()) throw GeneratorError("cannot write " + partial.string());
-  }
-  std::filesystem::rename(partial, output);
+  ReplaceFile(output, table);
   return 0;
 }
 

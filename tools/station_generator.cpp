@@ -27,15 +27,7 @@ int Run(int argc, char** argv) {
   const std::string source = RenderStationSource(BuildStationRows(notes));
   CloseEphemerisFiles();
   for (const std::string& note : notes) std::cerr << "note: " << note << "\n";
-  // Written beside the target and renamed, so a failed run leaves the old
-  // table in place.
-  const std::filesystem::path partial = output.string() + ".partial";
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    file << source;
-    if (!file.flush()) throw GeneratorError("cannot write " + partial.string());
-  }
-  std::filesystem::rename(partial, output);
+  ReplaceFile(output, source);
   return 0;
 }
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -309,5 +311,15 @@ void UseEphemerisFiles(const std::filesystem::path& dir) {
 }
 
 void CloseEphemerisFiles() { swe_close(); }
+
+void ReplaceFile(const std::filesystem::path& target, std::string_view text) {
+  const std::filesystem::path partial = target.string() + ".partial";
+  {
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file.flush()) throw GeneratorError("cannot write " + partial.string());
+  }
+  std::filesystem::rename(partial, target);
+}
 
 }  // namespace rizu::tools

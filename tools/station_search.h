@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rizu::tools {
@@ -33,6 +34,11 @@ struct PlanetRows {
 // fall back silently to a less accurate built-in theory.
 void UseEphemerisFiles(const std::filesystem::path& dir);
 void CloseEphemerisFiles();
+
+// Writes a generated file beside its target and renames it over the target,
+// so that a failed run leaves the old file in place. Throws GeneratorError
+// when the text cannot be written.
+void ReplaceFile(const std::filesystem::path& target, std::string_view text);
 
 // The station rows of the eight planets, reading order, with the covered
 // periods only, the carried rows in their slots, counts and order checked.
