@@ -1,39 +1,16 @@
 #include "reading/html_sink.h"
 
 #include "reading/run_recorder.h"
-#include "entry/ground/utf8_text.h"
+#include "entry/ground/markup_text.h"
 
 namespace rizu {
-namespace {
-
-// Tab, line feed and carriage return are the only control characters an
-// HTML text may carry.
-bool IsDisallowedControl(char32_t cp) {
-  return (cp < 0x20 && cp != U'\t' && cp != U'\n' && cp != U'\r') || (cp >= 0x7F && cp < 0xA0);
-}
-
-void AppendEscaped(std::string& out, std::string_view text) {
-  while (!text.empty()) {
-    const char32_t cp = TakeCodePoint(text);
-    switch (cp) {
-      case U'&': out += "&amp;"; break;
-      case U'<': out += "&lt;"; break;
-      case U'>': out += "&gt;"; break;
-      case U'"': out += "&quot;"; break;
-      case U'\'': out += "&#39;"; break;
-      default: AppendUtf8(out, IsDisallowedControl(cp) ? kReplacementCharacter : cp);
-    }
-  }
-}
-
-}  // namespace
 
 void HtmlSink::AppendText(bool bold, TextColor color, std::string_view text) {
   if (text.empty()) return;
   body_ += "<span style=\"color: " + ColorHex(color) + "\">";
   if (bold) body_ += "<b>";
   if (underline_) body_ += "<u>";
-  AppendEscaped(body_, text);
+  AppendMarkupEscaped(body_, text);
   if (underline_) body_ += "</u>";
   if (bold) body_ += "</b>";
   body_ += "</span>";

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "entry/ground/markup_text.h"
 #include "reading/reading_texts.h"
 
 namespace rizu {
@@ -62,15 +63,7 @@ void AppendAttribute(std::string& out, std::string_view name, double value) {
 
 std::string Escape(std::string_view text) {
   std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
+  AppendMarkupEscaped(out, text);
   return out;
 }
 
