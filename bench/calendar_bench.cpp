@@ -23,21 +23,17 @@ CivilDate NextBirth(std::int64_t& day) {
   return CivilFromDays(day);
 }
 
-// The tables already read, as in the command-line tool after its first
-// calendar and in the reading window's own state.
 void BM_BirthCalendarModel(benchmark::State& state) {
-  Retrogrades tables;
   std::int64_t day = kFirstDay;
-  for (auto _ : state) benchmark::DoNotOptimize(BirthCalendar(NextBirth(day), tables));
+  for (auto _ : state) benchmark::DoNotOptimize(BirthCalendar(NextBirth(day)));
 }
 BENCHMARK(BM_BirthCalendarModel)->Unit(benchmark::kMicrosecond);
 
 void BM_BirthCalendarModelAndSvg(benchmark::State& state) {
-  Retrogrades tables;
   std::int64_t day = kFirstDay;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string svg = CalendarSvg(BirthCalendar(NextBirth(day), tables));
+    const std::string svg = CalendarSvg(BirthCalendar(NextBirth(day)));
     bytes += svg.size();
     benchmark::DoNotOptimize(svg.data());
   }
@@ -45,17 +41,6 @@ void BM_BirthCalendarModelAndSvg(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BirthCalendarModelAndSvg)->Unit(benchmark::kMicrosecond);
-
-// From fresh state, as the reading window draws it once per reading: the
-// eight tables are read and parsed first.
-void BM_BirthCalendarFromFreshTables(benchmark::State& state) {
-  std::int64_t day = kFirstDay;
-  for (auto _ : state) {
-    Retrogrades tables;
-    benchmark::DoNotOptimize(CalendarSvg(BirthCalendar(NextBirth(day), tables)));
-  }
-}
-BENCHMARK(BM_BirthCalendarFromFreshTables)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rizu

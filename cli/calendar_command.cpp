@@ -25,17 +25,16 @@ void PrintCalendar(const CalendarOptions& o, const CLI::App& sub) {
   const bool byRange = sub.count("--from") > 0 || sub.count("--to") > 0;
   if (byDate == byRange) throw UsageError("give either --date, or both --from and --to");
   if (byRange && (sub.count("--from") == 0 || sub.count("--to") == 0)) throw UsageError("give both --from and --to");
-  Retrogrades state;
   RetrogradeCalendar calendar;
   if (byDate) {
-    calendar = BirthCalendar(ParseStationTableDate(o.date, "--date"), state);
+    calendar = BirthCalendar(ParseStationTableDate(o.date, "--date"));
   } else {
     const CivilDate from = ParseStationTableDate(o.from, "--from");
     const CivilDate to = ParseStationTableDate(o.to, "--to");
     if (DaysFromCivil(from.year, from.month, from.day) > DaysFromCivil(to.year, to.month, to.day)) {
       throw UsageError("--from " + o.from + " is after --to " + o.to);
     }
-    calendar = RangeCalendar(from, to, state);
+    calendar = RangeCalendar(from, to);
   }
   if (o.format == "json") {
     std::cout << DumpJson(CalendarJson(calendar)) << "\n";

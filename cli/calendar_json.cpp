@@ -40,10 +40,9 @@ nlohmann::ordered_json CalendarJson(const RetrogradeCalendar& calendar) {
   return j;
 }
 
-std::optional<RetrogradeCalendar> BirthRecordCalendar(const BirthRecord& record, const Retrogrades& tables) {
+std::optional<RetrogradeCalendar> BirthRecordCalendar(const BirthRecord& record) {
   if (!IsValidDate(record.Year, record.Month, record.Day)) return std::nullopt;
-  Retrogrades state = tables;
-  return BirthCalendar({record.Year, record.Month, record.Day}, state);
+  return BirthCalendar({record.Year, record.Month, record.Day});
 }
 
 }  // namespace rizu::cli

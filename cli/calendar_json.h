@@ -18,9 +18,7 @@ namespace rizu::cli {
 nlohmann::ordered_json CalendarJson(const RetrogradeCalendar& calendar);
 
 // The calendar around the record's birth date as typed (local date), or
-// nothing when that date is no calendar day. Works on a copy of `tables`, so
-// that the station rows the calculation has already parsed are not parsed
-// again.
-std::optional<RetrogradeCalendar> BirthRecordCalendar(const BirthRecord& record, const Retrogrades& tables);
+// nothing when that date is no calendar day.
+std::optional<RetrogradeCalendar> BirthRecordCalendar(const BirthRecord& record);
 
 }  // namespace rizu::cli

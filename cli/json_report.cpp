@@ -61,7 +61,7 @@ nlohmann::ordered_json BuildJsonReport(const CalculateCommand& command, const st
   for (const StageFailure& f : command.Failures()) reasons[f.step] = f.reason;
   j["StageFailureReasons"] = reasons;
   AddChartJson(j, command);
-  const std::optional<RetrogradeCalendar> calendar = BirthRecordCalendar(command.Record(), command.Retro());
+  const std::optional<RetrogradeCalendar> calendar = BirthRecordCalendar(command.Record());
   j["Calendar"] = calendar ? CalendarJson(*calendar) : nlohmann::ordered_json(nullptr);
   return j;
 }

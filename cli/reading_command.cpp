@@ -92,7 +92,7 @@ int RunReading(const BirthValues& values, const OutputOptions& o, const CLI::App
   } else if (o.format == "html") {
     HtmlSink html;
     command.Run(in, html);
-    const std::optional<RetrogradeCalendar> calendar = BirthRecordCalendar(command.Record(), command.Retro());
+    const std::optional<RetrogradeCalendar> calendar = BirthRecordCalendar(command.Record());
     std::cout << html.Document(calendar ? CalendarSvg(*calendar) : std::string());
   } else if (o.format == "rtf") {
     RtfSink rtf;

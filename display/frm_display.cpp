@@ -136,8 +136,7 @@ void frmDisplay::SetBirth(const BirthRecord& record) {
   owner_ = OwnerOfRecord(record);
   calendarPage_ = {};
   if (IsValidDate(record.Year, record.Month, record.Day)) {
-    Retrogrades state;
-    const RetrogradeCalendar calendar = BirthCalendar({record.Year, record.Month, record.Day}, state);
+    const RetrogradeCalendar calendar = BirthCalendar({record.Year, record.Month, record.Day});
     calendarPage_.svg = QByteArray::fromStdString(CalendarSvg(calendar));
     calendarTitle_ = QString::fromStdString(CalendarTitle(calendar));
     calendarPage_.description = QString::fromStdString(CalendarDescription(calendar));

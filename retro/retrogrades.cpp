@@ -1,38 +1,31 @@
 #include "retro/retrogrades.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
-#include "retro/station_row.h"
+#include "retro/station_data.h"
 
 namespace rizu {
 namespace {
 
-std::int32_t DayOfRow(const StationRow& row) {
-  const LocalDateTime t = ParseStationRow(row);
-  return static_cast<std::int32_t>(DaysFromCivil(t.year, t.month, t.day));
-}
-
-// Loads the planet's table and parses its filled slots into day numbers.
-// Throws std::runtime_error when the rows are not in time order by calendar
-// date, since the binary search relies on it.
+// Loads the planet's table, as the test does before it reads a planet, and
+// checks once that its periods are in time order by calendar date, since
+// the binary searches rely on it. Throws std::runtime_error otherwise.
 void Prepare(std::size_t slot, Retrogrades& state) {
-  StationTable& table = state.Tables[slot];
-  LoadStationTable(kPlanetNames[slot], table);
-  const std::size_t n = table.RetrogradeStations.size() - 1;
-  if (table.DirectStations.size() != n + 1) throw std::runtime_error("station lists differ in length");
-  std::vector<std::int32_t> retrograde(n), direct(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    retrograde[i] = DayOfRow(table.RetrogradeStations[i]);
-    direct[i] = DayOfRow(table.DirectStations[i]);
-    if (direct[i] < retrograde[i] || (i > 0 && retrograde[i] < direct[i - 1])) {
+  LoadStationTable(kPlanetNames[slot], state.Tables[slot]);
+  const PlanetStationRows& rows = StationRowsOf(slot);
+  if (rows.RetrogradeMoments.size() != rows.DirectMoments.size()) {
+    throw std::runtime_error("station lists differ in length");
+  }
+  for (std::size_t i = 0; i < rows.RetrogradeMoments.size(); ++i) {
+    const std::int32_t retrograde = rows.RetrogradeMoments[i].day;
+    if (rows.DirectMoments[i].day < retrograde || (i > 0 && retrograde < rows.DirectMoments[i - 1].day)) {
       throw std::runtime_error(std::string(kPlanetNames[slot]) + " stations out of time order at period " +
                                std::to_string(i));
     }
   }
-  state.RetrogradeDays[slot] = std::move(retrograde);
-  state.DirectDays[slot] = std::move(direct);
   state.Prepared[slot] = true;
 }
 
@@ -49,9 +42,10 @@ void PrepareSets(Retrogrades& state) {
   for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
     if (!state.Prepared[slot]) Prepare(slot, state);
     const auto bit = static_cast<std::uint8_t>(1u << slot);
-    for (std::size_t i = 0; i < state.RetrogradeDays[slot].size(); ++i) {
-      const std::int32_t firstInside = state.RetrogradeDays[slot][i] + 1;
-      const std::int32_t end = state.DirectDays[slot][i];
+    const PlanetStationRows& rows = StationRowsOf(slot);
+    for (std::size_t i = 0; i < rows.RetrogradeMoments.size(); ++i) {
+      const std::int32_t firstInside = rows.RetrogradeMoments[i].day + 1;
+      const std::int32_t end = rows.DirectMoments[i].day;
       if (firstInside >= end) continue;
       changes.push_back({firstInside, bit, true});
       changes.push_back({end, bit, false});
@@ -85,17 +79,22 @@ std::uint8_t RetrogradeSetOnDay(std::int64_t day, Retrogrades& state) {
   return state.ChangeSets[static_cast<std::size_t>(after - days.begin()) - 1];
 }
 
+std::optional<std::size_t> PeriodHoldingDay(std::size_t slot, std::int64_t day) {
+  if (slot >= kPlanetCount) throw std::out_of_range("planet slot " + std::to_string(slot));
+  const PlanetStationRows& rows = StationRowsOf(slot);
+  // The only period that can hold the day is the last one that starts on an
+  // earlier date: every period before it ends on or before that start.
+  const auto after = std::ranges::lower_bound(rows.RetrogradeMoments, day, std::less<>{}, &StationMoment::day);
+  if (after == rows.RetrogradeMoments.begin()) return std::nullopt;
+  const auto i = static_cast<std::size_t>(after - rows.RetrogradeMoments.begin()) - 1;
+  if (day < rows.DirectMoments[i].day) return i;
+  return std::nullopt;
+}
+
 bool IsRetrogradeOnDay(std::size_t slot, std::int64_t day, Retrogrades& state) {
   if (slot >= kPlanetCount) throw std::out_of_range("planet slot " + std::to_string(slot));
   if (!state.Prepared[slot]) Prepare(slot, state);
-  const std::vector<std::int32_t>& retrograde = state.RetrogradeDays[slot];
-  // The only period that can hold the day is the last one that starts on an
-  // earlier date: every period before it ends on or before that start.
-  const auto after = std::lower_bound(retrograde.begin(), retrograde.end(), day,
-                                      [](std::int32_t start, std::int64_t d) { return start < d; });
-  if (after == retrograde.begin()) return false;
-  const std::size_t i = static_cast<std::size_t>(after - retrograde.begin()) - 1;
-  return day < state.DirectDays[slot][i];
+  return PeriodHoldingDay(slot, day).has_value();
 }
 
 bool IsRetrograde(std::string_view planet, const LocalDateTime& birth, Retrogrades& state) {

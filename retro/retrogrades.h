@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,14 +11,11 @@
 
 namespace rizu {
 
-// Module state of the retrograde test: the eight station tables, and the
-// calendar days of their rows, parsed once per planet on its first test.
+// Module state of the retrograde test: the eight station tables, loaded
+// once per planet on its first test. The test itself reads the rows as the
+// numbers they were compiled into (StationRowsOf).
 struct Retrogrades {
   std::array<StationTable, kPlanetCount> Tables;
-  // Day numbers (DaysFromCivil) of the station dates, one entry per period,
-  // in time order; filled together with the planet's table.
-  std::array<std::vector<std::int32_t>, kPlanetCount> RetrogradeDays;
-  std::array<std::vector<std::int32_t>, kPlanetCount> DirectDays;
   std::array<bool, kPlanetCount> Prepared{};
   // All eight planets at once: the days on which the set of retrograde
   // planets changes, in order, and the set from that day to the next change
@@ -38,6 +36,11 @@ bool IsRetrograde(std::string_view planet, const LocalDateTime& birth, Retrograd
 // The same test by reading-order slot (0 Mercury to 7 Pluto) and day number
 // (DaysFromCivil). Throws std::out_of_range for a slot above 7.
 bool IsRetrogradeOnDay(std::size_t slot, std::int64_t day, Retrogrades& state);
+
+// The period of the planet in slot 0-7 that holds the day number, by the
+// same strict test, read from the fixed rows alone; nothing when the planet
+// was not retrograde on that day. Throws std::out_of_range for a slot above 7.
+std::optional<std::size_t> PeriodHoldingDay(std::size_t slot, std::int64_t day);
 
 // The same test for all eight planets on one day number (DaysFromCivil):
 // bit i of the result is set when the planet in slot i was retrograde.

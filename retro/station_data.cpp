@@ -617,15 +617,33 @@ constexpr std::string_view kPlutoDirect[] = {
     "11,21,2050,16,16,",
 };
 
+// The same rows read into numbers as this file is compiled.
+constexpr auto kMercuryRetrogradeMoments = ReadStationRows(kMercuryRetrograde);
+constexpr auto kMercuryDirectMoments = ReadStationRows(kMercuryDirect);
+constexpr auto kVenusRetrogradeMoments = ReadStationRows(kVenusRetrograde);
+constexpr auto kVenusDirectMoments = ReadStationRows(kVenusDirect);
+constexpr auto kMarsRetrogradeMoments = ReadStationRows(kMarsRetrograde);
+constexpr auto kMarsDirectMoments = ReadStationRows(kMarsDirect);
+constexpr auto kJupiterRetrogradeMoments = ReadStationRows(kJupiterRetrograde);
+constexpr auto kJupiterDirectMoments = ReadStationRows(kJupiterDirect);
+constexpr auto kSaturnRetrogradeMoments = ReadStationRows(kSaturnRetrograde);
+constexpr auto kSaturnDirectMoments = ReadStationRows(kSaturnDirect);
+constexpr auto kUranusRetrogradeMoments = ReadStationRows(kUranusRetrograde);
+constexpr auto kUranusDirectMoments = ReadStationRows(kUranusDirect);
+constexpr auto kNeptuneRetrogradeMoments = ReadStationRows(kNeptuneRetrograde);
+constexpr auto kNeptuneDirectMoments = ReadStationRows(kNeptuneDirect);
+constexpr auto kPlutoRetrogradeMoments = ReadStationRows(kPlutoRetrograde);
+constexpr auto kPlutoDirectMoments = ReadStationRows(kPlutoDirect);
+
 constexpr std::array<PlanetStationRows, 8> kRows{{
-    {kMercuryRetrograde, kMercuryDirect},
-    {kVenusRetrograde, kVenusDirect},
-    {kMarsRetrograde, kMarsDirect},
-    {kJupiterRetrograde, kJupiterDirect},
-    {kSaturnRetrograde, kSaturnDirect},
-    {kUranusRetrograde, kUranusDirect},
-    {kNeptuneRetrograde, kNeptuneDirect},
-    {kPlutoRetrograde, kPlutoDirect},
+    {kMercuryRetrograde, kMercuryDirect, kMercuryRetrogradeMoments, kMercuryDirectMoments},
+    {kVenusRetrograde, kVenusDirect, kVenusRetrogradeMoments, kVenusDirectMoments},
+    {kMarsRetrograde, kMarsDirect, kMarsRetrogradeMoments, kMarsDirectMoments},
+    {kJupiterRetrograde, kJupiterDirect, kJupiterRetrogradeMoments, kJupiterDirectMoments},
+    {kSaturnRetrograde, kSaturnDirect, kSaturnRetrogradeMoments, kSaturnDirectMoments},
+    {kUranusRetrograde, kUranusDirect, kUranusRetrogradeMoments, kUranusDirectMoments},
+    {kNeptuneRetrograde, kNeptuneDirect, kNeptuneRetrogradeMoments, kNeptuneDirectMoments},
+    {kPlutoRetrograde, kPlutoDirect, kPlutoRetrogradeMoments, kPlutoDirectMoments},
 }};
 
 }  // namespace

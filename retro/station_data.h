@@ -4,13 +4,18 @@
 #include <span>
 #include <string_view>
 
+#include "retro/station_row.h"
+
 namespace rizu {
 
 // The fixed station rows of one planet, in time order; entry i of both
-// spans belongs to the same retrograde period.
+// lists belongs to the same retrograde period. The moments are the same
+// rows read into numbers when the data is compiled.
 struct PlanetStationRows {
   std::span<const std::string_view> Retrograde;
   std::span<const std::string_view> Direct;
+  std::span<const StationMoment> RetrogradeMoments;
+  std::span<const StationMoment> DirectMoments;
 };
 
 // Rows of the planet in reading-order slot 0 (Mercury) to 7 (Pluto). The

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,10 +16,54 @@ namespace rizu {
 // Given:    the row text
 // Returns:  the moment it names, universal time to the minute
 // Throws std::invalid_argument when the text is not of that form or names no
-// real calendar day or clock time.
-LocalDateTime ParseStationRow(std::string_view row);
+// real calendar day or clock time. Usable at compile time, where a bad row
+// stops the build.
+constexpr LocalDateTime ParseStationRow(std::string_view row) {
+  const auto bad = [&](const char* why) {
+    return std::invalid_argument("station row \"" + std::string(row) + "\": " + why);
+  };
+  // Nine digits always fit an int.
+  constexpr std::size_t kMostDigits = 9;
+  std::array<int, 5> fields{};
+  std::size_t pos = 0;
+  for (int& field : fields) {
+    const std::size_t comma = row.find(',', pos);
+    if (comma == std::string_view::npos) throw bad("expected five numbers, each followed by a comma");
+    const std::string_view text = row.substr(pos, comma - pos);
+    if (text.empty() || text.size() > kMostDigits) throw bad("a field is not an unsigned whole number");
+    field = 0;
+    for (const char c : text) {
+      if (c < '0' || c > '9') throw bad("a field is not an unsigned whole number");
+      field = field * 10 + (c - '0');
+    }
+    pos = comma + 1;
+  }
+  if (pos != row.size()) throw bad("text after the fifth comma");
+  const LocalDateTime t{fields[2], fields[0], fields[1], fields[3], fields[4]};
+  if (!IsValidDate(t.year, t.month, t.day)) throw bad("no such calendar day");
+  if (!IsValidClockTime(t.hour, t.minute)) throw bad("no such clock time");
+  return t;
+}
 
 // Writes a moment as a station row, without leading zeros.
 std::string FormatStationRow(const LocalDateTime& moment);
+
+// A station row read into numbers.
+struct StationMoment {
+  LocalDateTime moment;   // universal time to the minute
+  std::int32_t day = 0;   // DaysFromCivil of its calendar date
+};
+
+// Reads every row of a fixed list; the station data does this when it is
+// compiled, so a bad row stops the build.
+template <std::size_t N>
+constexpr std::array<StationMoment, N> ReadStationRows(const std::string_view (&rows)[N]) {
+  std::array<StationMoment, N> moments{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const LocalDateTime t = ParseStationRow(rows[i]);
+    moments[i] = {t, static_cast<std::int32_t>(DaysFromCivil(t.year, t.month, t.day))};
+  }
+  return moments;
+}
 
 }  // namespace rizu

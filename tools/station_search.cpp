@@ -270,9 +270,18 @@ std::string RenderStationSource(const std::vector<PlanetRows>& rows) {
     WriteList(out, Identifier(slot, Kind::Retrograde), rows[slot].retrograde);
     WriteList(out, Identifier(slot, Kind::Direct), rows[slot].direct);
   }
-  out << "constexpr std::array<PlanetStationRows, " << kPlanetCount << "> kRows{{\n";
+  out << "// The same rows read into numbers as this file is compiled.\n";
   for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
-    out << "    {" << Identifier(slot, Kind::Retrograde) << ", " << Identifier(slot, Kind::Direct) << "},\n";
+    for (const Kind kind : {Kind::Retrograde, Kind::Direct}) {
+      out << "constexpr auto " << Identifier(slot, kind) << "Moments = ReadStationRows(" << Identifier(slot, kind)
+          << ");\n";
+    }
+  }
+  out << "\nconstexpr std::array<PlanetStationRows, " << kPlanetCount << "> kRows{{\n";
+  for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
+    const std::string r = Identifier(slot, Kind::Retrograde);
+    const std::string d = Identifier(slot, Kind::Direct);
+    out << "    {" << r << ", " << d << ", " << r << "Moments, " << d << "Moments},\n";
   }
   out << "}};\n\n}  // namespace\n\n"
       << "const PlanetStationRows& StationRowsOf(std::size_t slot) { return kRows.at(slot); }\n\n"

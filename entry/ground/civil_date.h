@@ -23,25 +23,44 @@ struct LocalDateTime {
   friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };
 
+// The rules below are constexpr so that fixed tables of dates can be read
+// and checked when they are compiled.
+
 // Gregorian leap-year rule.
-bool IsLeapYear(int year);
+constexpr bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 // Number of days of a month (1-12) in a year; 0 for a month outside 1-12.
-int DaysInMonth(int year, int month);
+constexpr int DaysInMonth(int year, int month) {
+  constexpr int kDays[12]{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  if (month == 2 && IsLeapYear(year)) return 29;
+  return kDays[month - 1];
+}
 
 // Whether year, month and day name a real calendar day.
-bool IsValidDate(int year, int month, int day);
+constexpr bool IsValidDate(int year, int month, int day) { return day >= 1 && day <= DaysInMonth(year, month); }
 
 // Whether hour and minute name a clock time, 00:00 to 23:59.
-bool IsValidClockTime(int hour, int minute);
+constexpr bool IsValidClockTime(int hour, int minute) { return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59; }
 
 // Whether a date-time names a real calendar day and clock time.
-bool IsValidDateTime(const LocalDateTime& t);
+constexpr bool IsValidDateTime(const LocalDateTime& t) {
+  return IsValidDate(t.year, t.month, t.day) && IsValidClockTime(t.hour, t.minute);
+}
 
-// Serial day number of a civil date.
+// Serial day number of a civil date (Howard Hinnant's days_from_civil,
+// valid for every year of int).
 // Given:    a valid Gregorian date
 // Returns:  days since 1970-01-01 (negative before it)
-std::int64_t DaysFromCivil(int year, int month, int day);
+constexpr std::int64_t DaysFromCivil(int year, int month, int day) {
+  const std::int64_t y = static_cast<std::int64_t>(year) - (month <= 2 ? 1 : 0);
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const std::int64_t yoe = y - era * 400;
+  const std::int64_t mp = (month + 9) % 12;
+  const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;
+  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
 
 // Inverse of DaysFromCivil.
 CivilDate CivilFromDays(std::int64_t days);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 
-#include "retro/station_row.h"
+#include "retro/retrogrades.h"
+#include "retro/station_data.h"
 
 namespace rizu {
 namespace {
@@ -18,28 +20,23 @@ void RequireDate(const CivilDate& d) {
   }
 }
 
-// Makes sure the retrograde test has read the planet's table, then reads
-// period i from the rows it holds.
-RetrogradePeriod PeriodOf(std::size_t slot, std::size_t i, const Retrogrades& state) {
-  const StationTable& table = state.Tables[slot];
-  return {i, ParseStationRow(table.RetrogradeStations[i]), ParseStationRow(table.DirectStations[i])};
+RetrogradePeriod PeriodOf(const PlanetStationRows& rows, std::size_t i) {
+  return {i, rows.RetrogradeMoments[i].moment, rows.DirectMoments[i].moment};
 }
 
-// Fills the periods that share a day with [first, last]. The lists of
-// station days are in time order and periods never overlap, so the direct
-// days are sorted as well.
-void FillWindow(std::size_t slot, std::int64_t first, std::int64_t last, const Retrogrades& state,
-                PlanetCalendar& row) {
-  const std::vector<std::int32_t>& retrograde = state.RetrogradeDays[slot];
-  const std::vector<std::int32_t>& direct = state.DirectDays[slot];
-  auto i = static_cast<std::size_t>(std::lower_bound(direct.begin(), direct.end(), first,
-                                                     [](std::int32_t d, std::int64_t f) { return d < f; }) -
-                                    direct.begin());
-  for (; i < retrograde.size() && retrograde[i] <= last; ++i) row.periods.push_back(PeriodOf(slot, i, state));
+// Fills the periods that share a day with [first, last]. The station days
+// are in time order and periods never overlap, so the direct days are
+// sorted as well.
+void FillWindow(const PlanetStationRows& rows, std::int64_t first, std::int64_t last, PlanetCalendar& row) {
+  auto i = static_cast<std::size_t>(
+      std::ranges::lower_bound(rows.DirectMoments, first, std::less<>{}, &StationMoment::day) -
+      rows.DirectMoments.begin());
+  for (; i < rows.RetrogradeMoments.size() && rows.RetrogradeMoments[i].day <= last; ++i) {
+    row.periods.push_back(PeriodOf(rows, i));
+  }
 }
 
-RetrogradeCalendar Build(const CivilDate& from, const CivilDate& to, const std::optional<CivilDate>& birth,
-                         Retrogrades& state) {
+RetrogradeCalendar Build(const CivilDate& from, const CivilDate& to, const std::optional<CivilDate>& birth) {
   RetrogradeCalendar calendar;
   calendar.birth = birth;
   calendar.from = from;
@@ -48,31 +45,25 @@ RetrogradeCalendar Build(const CivilDate& from, const CivilDate& to, const std::
   const std::int64_t last = DayOf(to);
   for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
     PlanetCalendar& row = calendar.planets[slot];
-    if (!birth) {
-      IsRetrogradeOnDay(slot, first, state);  // reads the planet's table
-      FillWindow(slot, first, last, state, row);
-      continue;
-    }
+    const PlanetStationRows& rows = StationRowsOf(slot);
+    FillWindow(rows, first, last, row);
+    if (!birth) continue;
     const std::int64_t day = DayOf(*birth);
-    row.retrograde = IsRetrogradeOnDay(slot, day, state);
-    FillWindow(slot, first, last, state, row);
-    const std::vector<std::int32_t>& retrograde = state.RetrogradeDays[slot];
-    const std::vector<std::int32_t>& direct = state.DirectDays[slot];
-    // First period starting on or after the birth date.
-    const auto next = static_cast<std::size_t>(
-        std::lower_bound(retrograde.begin(), retrograde.end(), day,
-                         [](std::int32_t r, std::int64_t d) { return r < d; }) -
-        retrograde.begin());
-    if (row.retrograde) {
-      row.during = PeriodOf(slot, next - 1, state);
+    if (const std::optional<std::size_t> during = PeriodHoldingDay(slot, day)) {
+      row.retrograde = true;
+      row.during = PeriodOf(rows, *during);
       continue;
     }
-    // Last period ending on or before the birth date.
+    // Last period ending on or before the birth date, and the first starting
+    // on or after it.
     const auto ended = static_cast<std::size_t>(
-        std::upper_bound(direct.begin(), direct.end(), day, [](std::int64_t d, std::int32_t e) { return d < e; }) -
-        direct.begin());
-    if (ended > 0) row.before = PeriodOf(slot, ended - 1, state);
-    if (next < retrograde.size()) row.after = PeriodOf(slot, next, state);
+        std::ranges::upper_bound(rows.DirectMoments, day, std::less<>{}, &StationMoment::day) -
+        rows.DirectMoments.begin());
+    const auto next = static_cast<std::size_t>(
+        std::ranges::lower_bound(rows.RetrogradeMoments, day, std::less<>{}, &StationMoment::day) -
+        rows.RetrogradeMoments.begin());
+    if (ended > 0) row.before = PeriodOf(rows, ended - 1);
+    if (next < rows.RetrogradeMoments.size()) row.after = PeriodOf(rows, next);
   }
   return calendar;
 }
@@ -99,16 +90,16 @@ CivilDate AddMonths(const CivilDate& date, int months) {
   return {year, month, std::min(date.day, DaysInMonth(year, month))};
 }
 
-RetrogradeCalendar BirthCalendar(const CivilDate& birth, Retrogrades& state, int months) {
+RetrogradeCalendar BirthCalendar(const CivilDate& birth, int months) {
   RequireDate(birth);
-  return Build(AddMonths(birth, -months), AddMonths(birth, months), birth, state);
+  return Build(AddMonths(birth, -months), AddMonths(birth, months), birth);
 }
 
-RetrogradeCalendar RangeCalendar(const CivilDate& from, const CivilDate& to, Retrogrades& state) {
+RetrogradeCalendar RangeCalendar(const CivilDate& from, const CivilDate& to) {
   RequireDate(from);
   RequireDate(to);
   if (DayOf(from) > DayOf(to)) throw std::invalid_argument(FormatCalendarDate(from) + " is after " + FormatCalendarDate(to));
-  return Build(from, to, std::nullopt, state);
+  return Build(from, to, std::nullopt);
 }
 
 std::string FormatStationMoment(const LocalDateTime& t) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "entry/ground/civil_date.h"
-#include "retro/retrogrades.h"
 #include "retro/station_table.h"
 
 namespace rizu {
@@ -65,12 +64,12 @@ CivilDate AddMonths(const CivilDate& date, int months);
 // The calendar of a birth: the window runs `months` months either side of
 // the local birth date. Throws std::invalid_argument when the date is no
 // real calendar day.
-RetrogradeCalendar BirthCalendar(const CivilDate& birth, Retrogrades& state, int months = kCalendarWindowMonths);
+RetrogradeCalendar BirthCalendar(const CivilDate& birth, int months = kCalendarWindowMonths);
 
 // The calendar of a range of days, both included, without a birth. Throws
 // std::invalid_argument when a date is no real calendar day or `from` is
 // after `to`.
-RetrogradeCalendar RangeCalendar(const CivilDate& from, const CivilDate& to, Retrogrades& state);
+RetrogradeCalendar RangeCalendar(const CivilDate& from, const CivilDate& to);
 
 // "2027-02-09 14:21": a station moment as the calendar writes it.
 std::string FormatStationMoment(const LocalDateTime& moment);

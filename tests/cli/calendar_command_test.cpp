@@ -110,8 +110,7 @@ TEST(CalendarCommand, JsonHoldsTheFlagAndTheNearestPeriods) {
 // HTML reading keeps its runs and ends with the picture.
 TEST(CalendarCommand, ReadingExportsCarryTheSameCalendar) {
   const CliResult svg = RunTool({"calendar", "--date", "2000-03-01", "--format", "svg"});
-  Retrogrades state;
-  EXPECT_EQ(svg.out, CalendarSvg(BirthCalendar({2000, 3, 1}, state)));
+  EXPECT_EQ(svg.out, CalendarSvg(BirthCalendar({2000, 3, 1})));
   const CliResult html = RunTool(Reading("html"));
   ASSERT_EQ(html.status, kExitOk) << html.err;
   const std::size_t reading = html.out.find("Mercury Past Life");

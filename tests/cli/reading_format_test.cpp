@@ -76,8 +76,7 @@ std::string ExpectedDocument(const std::string& format) {
     // The reading's runs, then the calendar of the birth (3 May 1980).
     HtmlSink html;
     ComposeReadingFromFlags(state, html);
-    Retrogrades tables;
-    return html.Document(CalendarSvg(BirthCalendar({1980, 5, 3}, tables)));
+    return html.Document(CalendarSvg(BirthCalendar({1980, 5, 3})));
   }
   if (format == "rtf") {
     RtfSink rtf;

@@ -113,8 +113,7 @@ class ReadingCalendarTest : public QObject {
     frmCalendar* calendar = W().CalendarWindow();
     QVERIFY(calendar != nullptr);
     QVERIFY(calendar->isVisible());
-    Retrogrades state;
-    const RetrogradeCalendar model = BirthCalendar({2000, 3, 1}, state);
+    const RetrogradeCalendar model = BirthCalendar({2000, 3, 1});
     QCOMPARE(calendar->Svg(), QByteArray::fromStdString(CalendarSvg(model)));
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(calendar->picture);
     QVERIFY(picture != nullptr);

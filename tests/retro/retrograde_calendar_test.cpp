@@ -38,8 +38,7 @@ class BirthCalendarCase : public ::testing::TestWithParam<CalendarCase> {};
 
 TEST_P(BirthCalendarCase, HoldsThePeriodsTheFlagAndTheNeighbours) {
   const CalendarCase& c = GetParam();
-  Retrogrades state;
-  const RetrogradeCalendar calendar = BirthCalendar(c.birth, state);
+  const RetrogradeCalendar calendar = BirthCalendar(c.birth);
   const PlanetCalendar& row = calendar.planets[c.slot];
   EXPECT_EQ(row.retrograde, c.retrograde);
   EXPECT_EQ(Indices(row.periods), c.periods);
@@ -67,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {}}));
 
 TEST(BirthCalendar, KeepsTheStationMomentsInUniversalTime) {
-  Retrogrades state;
-  const RetrogradeCalendar calendar = BirthCalendar({1900, 1, 1}, state);
+  const RetrogradeCalendar calendar = BirthCalendar({1900, 1, 1});
   ASSERT_TRUE(calendar.planets[kPluto].during);
   EXPECT_EQ(calendar.planets[kPluto].during->retrograde, (LocalDateTime{1899, 9, 16, 5, 48}));
   EXPECT_EQ(calendar.planets[kPluto].during->direct, (LocalDateTime{1900, 2, 27, 7, 36}));
@@ -80,13 +78,12 @@ TEST(BirthCalendar, KeepsTheStationMomentsInUniversalTime) {
 // test and with the plainly parsed station dates: the flag, the periods
 // that share a day with the window, and the nearest periods either side.
 TEST(BirthCalendar, AgreesWithThePlainTestOverTheTables) {
-  Retrogrades state;
   std::array<std::vector<testing::LiteralPeriod>, kPlanetCount> literal;
   for (std::size_t slot = 0; slot < kPlanetCount; ++slot) literal[slot] = testing::LiteralStationDates(kPlanetNames[slot]);
   const auto day = [](const LocalDateTime& t) { return DaysFromCivil(t.year, t.month, t.day); };
   for (std::int64_t d = DaysFromCivil(1900, 1, 1); d <= DaysFromCivil(2050, 12, 31); d += 41) {
     const CivilDate birth = CivilFromDays(d);
-    const RetrogradeCalendar calendar = BirthCalendar(birth, state);
+    const RetrogradeCalendar calendar = BirthCalendar(birth);
     const std::int64_t first = DaysFromCivil(calendar.from.year, calendar.from.month, calendar.from.day);
     const std::int64_t last = DaysFromCivil(calendar.to.year, calendar.to.month, calendar.to.day);
     for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
@@ -122,15 +119,14 @@ TEST(BirthCalendar, AgreesWithThePlainTestOverTheTables) {
 }
 
 TEST(RangeCalendar, ListsPeriodsWithoutABirth) {
-  Retrogrades state;
-  const RetrogradeCalendar calendar = RangeCalendar({2000, 3, 14}, {2000, 6, 23}, state);
+  const RetrogradeCalendar calendar = RangeCalendar({2000, 3, 14}, {2000, 6, 23});
   EXPECT_FALSE(calendar.birth);
   // Both ends share a day with a period: 315 ends on the first day, 316 starts on the last.
   EXPECT_EQ(Indices(calendar.planets[kMercury].periods), (std::vector<std::size_t>{315, 316}));
   EXPECT_FALSE(calendar.planets[kMercury].retrograde);
-  EXPECT_THROW(RangeCalendar({2000, 3, 15}, {2000, 3, 14}, state), std::invalid_argument);
-  EXPECT_THROW(RangeCalendar({1900, 2, 29}, {1900, 3, 14}, state), std::invalid_argument);
-  EXPECT_THROW(BirthCalendar({1900, 2, 29}, state), std::invalid_argument);
+  EXPECT_THROW(RangeCalendar({2000, 3, 15}, {2000, 3, 14}), std::invalid_argument);
+  EXPECT_THROW(RangeCalendar({1900, 2, 29}, {1900, 3, 14}), std::invalid_argument);
+  EXPECT_THROW(BirthCalendar({1900, 2, 29}), std::invalid_argument);
 }
 
 TEST(AddMonths, ClampsToTheMonthsLastDay) {
@@ -150,15 +146,13 @@ TEST(AddMonths, ClampsToTheMonthsLastDay) {
 }
 
 TEST(CalendarText, WritesOnePeriodALinePlanetByPlanet) {
-  Retrogrades state;
-  const RetrogradeCalendar calendar = RangeCalendar({2000, 3, 1}, {2000, 3, 2}, state);
+  const RetrogradeCalendar calendar = RangeCalendar({2000, 3, 1}, {2000, 3, 2});
   EXPECT_EQ(CalendarText(calendar),
             "Mercury  retrograde 2000-02-21 00:39 UT  direct 2000-03-14 20:28 UT  23 days\n");
 }
 
 TEST(CalendarDescription, SaysWhichPlanetsWereRetrogradeAndBetweenWhichDates) {
-  Retrogrades state;
-  const std::string words = CalendarDescription(BirthCalendar({2000, 3, 1}, state));
+  const std::string words = CalendarDescription(BirthCalendar({2000, 3, 1}));
   EXPECT_NE(words.find("Retrograde on that date: Mercury, retrograde from 2000-02-21 00:39 UT to 2000-03-14 20:28 UT"),
             std::string::npos)
       << words;
