@@ -1,11 +1,12 @@
 #include "cli/batch_reading.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <tuple>
 #include <string>
 #include <vector>
 
@@ -43,18 +44,15 @@ std::vector<std::string> ReadHeader(CsvReader& reader) {
   return columns;
 }
 
-std::string DumpLine(const nlohmann::ordered_json& j) {
-  // Bytes that are not UTF-8 become U+FFFD, as in the single reading's JSON.
-  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
-struct Answer {
-  int status = 0;
-  std::string line;  // the JSON object, without its line break
-};
-
-Answer Refusal(std::size_t line, int status, const std::string& message) {
-  return {status, DumpLine(nlohmann::ordered_json{{"row", line}, {"status", status}, {"message", message}})};
+// Writes the answer line of a refused row into `out`; returns its status.
+int Refusal(std::string& out, std::size_t line, int status, const std::string& message) {
+  JsonWriter json(out);
+  json.BeginObject();
+  json.Member("row", line);
+  json.Member("status", status);
+  json.Member("message", message);
+  json.EndObject();
+  return status;
 }
 
 // The calculate commands of a batch, one for each "today" the rows name
@@ -74,91 +72,135 @@ class Commands {
   std::map<std::string, std::unique_ptr<CalculateCommand>> byToday_;
 };
 
-// The written JSON of the readings of a batch. A reading is its runs alone,
-// and a batch has few distinct ones (one for each set of retrograde
-// planets), so each is written once and its text kept; writing the reading
-// again is most of the cost of a row otherwise.
-class ReadingDumps {
+// The reading of one row as the sink received it. Its texts are kept in one
+// buffer that the next row reuses, so that a row costs no allocation.
+class RowReading : public ReadingSink {
  public:
-  // The compact JSON of the report's "Reading" for these runs; `reading`
-  // makes that JSON when these runs have not been written before.
-  template <class MakeReading>
-  const std::string& Of(const std::vector<ReadingRun>& runs, const MakeReading& reading) {
-    const auto known = dumps_.find(runs);
-    if (known != dumps_.end()) return known->second;
-    if (dumps_.size() >= kMostKept) {
-      spare_ = DumpLine(reading());
-      return spare_;
-    }
-    return dumps_.emplace(runs, DumpLine(reading())).first->second;
+  void Clear() {
+    underline_ = false;
+    text_.clear();
+    runs_.clear();
+  }
+  void SetUnderline(bool on) override { underline_ = on; }
+  void AppendText(bool bold, TextColor color, std::string_view text) override {
+    runs_.push_back({text_.size(), text.size(), bold, underline_, color});
+    text_ += text;
+  }
+  // The same runs as a RunRecorder would have kept.
+  std::vector<ReadingRun> Runs() const {
+    std::vector<ReadingRun> runs;
+    runs.reserve(runs_.size());
+    for (const Run& r : runs_) runs.push_back({text_.substr(r.offset, r.size), r.bold, r.underline, r.color});
+    return runs;
   }
 
  private:
-  static constexpr std::size_t kMostKept = 1024;  // 256 flag sets, and room for partial readings
-  struct RunsLess {
-    static auto Key(const ReadingRun& r) {
-      return std::tie(r.text, r.bold, r.underline, r.color.red, r.color.green, r.color.blue);
-    }
-    bool operator()(const std::vector<ReadingRun>& a, const std::vector<ReadingRun>& b) const {
-      return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                          [](const ReadingRun& x, const ReadingRun& y) { return Key(x) < Key(y); });
-    }
+  struct Run {
+    std::size_t offset;
+    std::size_t size;
+    bool bold;
+    bool underline;
+    TextColor color;
   };
-  std::map<std::vector<ReadingRun>, std::string, RunsLess> dumps_;
+  bool underline_ = false;
+  std::string text_;
+  std::vector<Run> runs_;
+};
+
+bool Failed(const std::vector<std::string>& failures, std::string_view step) {
+  return std::find(failures.begin(), failures.end(), step) != failures.end();
+}
+
+std::string CompactReading(const std::vector<ReadingRun>& runs) {
+  std::string out;
+  JsonWriter json(out);
+  WriteReadingJson(json, runs);
+  return out;
+}
+
+// The written JSON of the readings of a batch. A reading that was composed
+// to its end is its retrograde flags written out with the fixed texts, and a
+// batch has few distinct sets of flags (at most 256), so each is written
+// once and its text kept: writing the reading again is most of the cost of
+// a row otherwise. A reading cut short is written from its own runs.
+class ReadingDumps {
+ public:
+  std::string_view Of(const CalculateCommand& command, const std::vector<std::string>& failures,
+                      const RowReading& reading) {
+    if (Failed(failures, "LoadReadingTexts") || Failed(failures, "ComposeReading")) {
+      spare_ = CompactReading(reading.Runs());
+      return spare_;
+    }
+    const auto& flags = command.Reading().RetroFlags;
+    const auto known = dumps_.find(flags);
+    if (known != dumps_.end()) return known->second;
+    return dumps_.emplace(flags, CompactReading(reading.Runs())).first->second;
+  }
+
+ private:
+  std::map<std::array<std::int16_t, kReadingSlotCount>, std::string> dumps_;
   std::string spare_;
 };
 
 // The answer line of a row that gave a reading: the report as the single
-// reading's JSON holds it, its "Reading" taken from the dumps already made.
-std::string ReadingLine(std::size_t line, int status, const CalculateCommand& command,
-                        const std::vector<std::string>& failures, const std::vector<ReadingRun>& runs,
-                        ReadingDumps& dumps) {
-  // The report is built without the reading's runs; its "Reading" is then
-  // written from the runs, or taken from an earlier row with the same ones.
-  const nlohmann::ordered_json report = BuildJsonReport(command, failures);
-  const auto reading = [&] { return BuildJsonReport(command, failures, runs).at("Reading"); };
-  std::string out = "{\"row\":" + std::to_string(line) + ",\"status\":" + std::to_string(status) + ",\"reading\":{";
-  bool first = true;
-  for (const auto& [key, value] : report.items()) {
-    if (!first) out += ',';
-    first = false;
-    out += DumpLine(key);
-    out += ':';
-    out += key == "Reading" ? dumps.Of(runs, reading) : DumpLine(value);
-  }
-  out += "}}";
-  return out;
+// reading's JSON holds it, on one line.
+void WriteReadingLine(std::string& out, std::size_t line, int status, const CalculateCommand& command,
+                      const std::vector<std::string>& failures, std::string_view reading, PeriodJsonCache& periods) {
+  JsonWriter json(out);
+  json.BeginObject();
+  json.Member("row", line);
+  json.Member("status", status);
+  json.Key("reading");
+  WriteJsonReport(json, command, failures, [&](JsonWriter& j) { j.Raw(reading); }, &periods);
+  json.EndObject();
 }
 
-// The answer for one row, as the single reading would give it.
-Answer AnswerRow(const CsvRecord& row, const std::vector<std::string>& columns, const BirthValues& commandLine,
-                 PlaceFinder& places, Commands& commands, ReadingDumps& dumps) {
-  if (row.fault) return Refusal(row.line, kExitUsage, *row.fault);
+// What a batch keeps from row to row.
+struct Batch {
+  std::vector<std::string> columns;
+  BirthValues commandLine;
+  PlaceFinder places;
+  Commands commands;
+  RowReading reading;
+  ReadingDumps dumps;
+  PeriodJsonCache periods;
+};
+
+// Writes the answer line for one row into `out`, as the single reading would
+// give it; returns its status.
+int AnswerRow(std::string& out, const CsvRecord& row, Batch& batch) {
+  const std::vector<std::string>& columns = batch.columns;
+  if (row.fault) return Refusal(out, row.line, kExitUsage, *row.fault);
   if (row.fields.size() != columns.size()) {
-    return Refusal(row.line, kExitUsage,
+    return Refusal(out, row.line, kExitUsage,
                    "the row has " + std::to_string(row.fields.size()) + " fields; the header names " +
                        std::to_string(columns.size()) + " columns");
   }
-  BirthValues values = commandLine;
+  BirthValues values = batch.commandLine;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (!row.fields[i].empty()) values[columns[i]] = row.fields[i];
   }
   try {
-    const FilledInputs filled = EntryInputsFrom(values, places);
-    CalculateCommand& command = commands.For(values);
+    const FilledInputs filled = EntryInputsFrom(values, batch.places);
+    CalculateCommand& command = batch.commands.For(values);
     if (const auto failed = FirstFailedRule(filled.inputs)) {
-      return Refusal(row.line, kExitInvalidInput, failed->message);
+      return Refusal(out, row.line, kExitInvalidInput, failed->message);
     }
-    if (filled.zoneProblem) return Refusal(row.line, kExitUsage, *filled.zoneProblem);
-    RunRecorder runs;
-    const std::vector<std::string> failures = command.Run(filled.inputs, runs);
+    if (filled.zoneProblem) return Refusal(out, row.line, kExitUsage, *filled.zoneProblem);
+    RowReading& reading = batch.reading;
+    reading.Clear();
+    const std::vector<std::string> failures = command.Run(filled.inputs, reading);
     // As the single reading: written, with 65 when a step failed.
     const int status = failures.empty() ? kExitOk : kExitStepFailed;
-    return {status, ReadingLine(row.line, status, command, failures, runs.Runs(), dumps)};
+    WriteReadingLine(out, row.line, status, command, failures, batch.dumps.Of(command, failures, reading),
+                     batch.periods);
+    return status;
   } catch (const UsageError& e) {
-    return Refusal(row.line, kExitUsage, e.what());
+    out.clear();
+    return Refusal(out, row.line, kExitUsage, e.what());
   } catch (const std::runtime_error& e) {
-    return Refusal(row.line, kExitNoAtlas, e.what());
+    out.clear();
+    return Refusal(out, row.line, kExitNoAtlas, e.what());
   }
 }
 
@@ -166,15 +208,17 @@ Answer AnswerRow(const CsvRecord& row, const std::vector<std::string>& columns, 
 
 int RunBatch(std::istream& in, std::ostream& out, const BirthValues& commandLine) {
   CsvReader reader(in);
-  const std::vector<std::string> columns = ReadHeader(reader);
-  PlaceFinder places;
-  Commands commands;
-  ReadingDumps dumps;
+  Batch batch;
+  batch.columns = ReadHeader(reader);
+  batch.commandLine = commandLine;
   bool anyFailed = false;
+  std::string line;  // one answer at a time, its buffer kept from row to row
   while (const std::optional<CsvRecord> row = reader.Next()) {
-    const Answer answer = AnswerRow(*row, columns, commandLine, places, commands, dumps);
-    anyFailed = anyFailed || answer.status != kExitOk;
-    out << answer.line << '\n';
+    line.clear();
+    const int status = AnswerRow(line, *row, batch);
+    anyFailed = anyFailed || status != kExitOk;
+    line += '\n';
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
   }
   out.flush();
   return anyFailed ? kExitInvalidInput : kExitOk;

@@ -37,7 +37,10 @@ void PrintCalendar(const CalendarOptions& o, const CLI::App& sub) {
     calendar = RangeCalendar(from, to);
   }
   if (o.format == "json") {
-    std::cout << DumpJson(CalendarJson(calendar)) << "\n";
+    std::string text;
+    JsonWriter json(text, 2);
+    WriteCalendarJson(json, calendar);
+    std::cout << text << "\n";
   } else if (o.format == "svg") {
     std::cout << CalendarSvg(calendar);
   } else {

@@ -3,41 +3,72 @@
 namespace rizu::cli {
 namespace {
 
-nlohmann::ordered_json PeriodJson(const RetrogradePeriod& p) {
-  return {{"Index", p.index},
-          {"RetrogradeStation", FormatStationMoment(p.retrograde)},
-          {"DirectStation", FormatStationMoment(p.direct)},
-          {"Days", PeriodDays(p)}};
+void WritePeriod(JsonWriter& json, const RetrogradePeriod& p) {
+  json.BeginObject();
+  json.Member("Index", p.index);
+  json.Member("RetrogradeStation", IsoDateText(p.retrograde).View());
+  json.Member("DirectStation", IsoDateText(p.direct).View());
+  json.Member("Days", PeriodDays(p));
+  json.EndObject();
 }
 
-nlohmann::ordered_json OptionalPeriodJson(const std::optional<RetrogradePeriod>& p) {
-  return p ? PeriodJson(*p) : nlohmann::ordered_json(nullptr);
+// A period of the planet in `slot`, from the cache when there is one.
+void WritePeriodOf(JsonWriter& json, std::size_t slot, const RetrogradePeriod& p, PeriodJsonCache* cache) {
+  if (cache) {
+    json.Raw(cache->Of(slot, p));
+  } else {
+    WritePeriod(json, p);
+  }
+}
+
+void WriteOptionalPeriod(JsonWriter& json, std::string_view name, std::size_t slot,
+                         const std::optional<RetrogradePeriod>& p, PeriodJsonCache* cache) {
+  json.Key(name);
+  if (p) {
+    WritePeriodOf(json, slot, *p, cache);
+  } else {
+    json.Null();
+  }
 }
 
 }  // namespace
 
-nlohmann::ordered_json CalendarJson(const RetrogradeCalendar& calendar) {
-  nlohmann::ordered_json j;
-  j["From"] = FormatCalendarDate(calendar.from);
-  j["To"] = FormatCalendarDate(calendar.to);
-  if (calendar.birth) j["Birth"] = FormatCalendarDate(*calendar.birth);
-  nlohmann::ordered_json planets = nlohmann::ordered_json::object();
+std::string_view PeriodJsonCache::Of(std::size_t slot, const RetrogradePeriod& period) {
+  std::vector<std::string>& texts = texts_.at(slot);
+  if (texts.size() <= period.index) texts.resize(period.index + 1);
+  std::string& text = texts[period.index];
+  if (text.empty()) {
+    JsonWriter json(text);
+    WritePeriod(json, period);
+  }
+  return text;
+}
+
+void WriteCalendarJson(JsonWriter& json, const RetrogradeCalendar& calendar, PeriodJsonCache* cache) {
+  json.BeginObject();
+  json.Member("From", IsoDateText(calendar.from).View());
+  json.Member("To", IsoDateText(calendar.to).View());
+  if (calendar.birth) json.Member("Birth", IsoDateText(*calendar.birth).View());
+  json.Key("Planets");
+  json.BeginObject();
   for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
     const PlanetCalendar& row = calendar.planets[slot];
-    nlohmann::ordered_json planet;
-    if (calendar.birth) planet["Retrograde"] = row.retrograde;
-    nlohmann::ordered_json periods = nlohmann::ordered_json::array();
-    for (const RetrogradePeriod& p : row.periods) periods.push_back(PeriodJson(p));
-    planet["Periods"] = periods;
+    json.Key(kPlanetNames[slot]);
+    json.BeginObject();
+    if (calendar.birth) json.Member("Retrograde", row.retrograde);
+    json.Key("Periods");
+    json.BeginArray();
+    for (const RetrogradePeriod& p : row.periods) WritePeriodOf(json, slot, p, cache);
+    json.EndArray();
     if (calendar.birth) {
-      planet["During"] = OptionalPeriodJson(row.during);
-      planet["Before"] = OptionalPeriodJson(row.before);
-      planet["After"] = OptionalPeriodJson(row.after);
+      WriteOptionalPeriod(json, "During", slot, row.during, cache);
+      WriteOptionalPeriod(json, "Before", slot, row.before, cache);
+      WriteOptionalPeriod(json, "After", slot, row.after, cache);
     }
-    planets[std::string(kPlanetNames[slot])] = planet;
+    json.EndObject();
   }
-  j["Planets"] = planets;
-  return j;
+  json.EndObject();
+  json.EndObject();
 }
 
 std::optional<RetrogradeCalendar> BirthRecordCalendar(const BirthRecord& record) {

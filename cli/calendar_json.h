@@ -1,10 +1,13 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <array>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "cli/json_writer.h"
 #include "entry/record/birth_record.h"
-
 #include "retro/calendar/retrograde_calendar.h"
 
 namespace rizu::cli {
@@ -15,7 +18,19 @@ namespace rizu::cli {
 // "YYYY-MM-DD HH:MM") and, for a birth, the "Retrograde" flag with the
 // period that holds the birth ("During") or the nearest ones ("Before",
 // "After"), null where there is none.
-nlohmann::ordered_json CalendarJson(const RetrogradeCalendar& calendar);
+// With a cache, a compact writer takes each period's JSON from it.
+class PeriodJsonCache;
+void WriteCalendarJson(JsonWriter& json, const RetrogradeCalendar& calendar, PeriodJsonCache* cache = nullptr);
+
+// The compact JSON of station periods, each written once: the tables hold
+// only 1,378 periods, and a batch writes the same ones for many births.
+class PeriodJsonCache {
+ public:
+  std::string_view Of(std::size_t slot, const RetrogradePeriod& period);
+
+ private:
+  std::array<std::vector<std::string>, kPlanetCount> texts_;  // by slot, then period index
+};
 
 // The calendar around the record's birth date as typed (local date), or
 // nothing when that date is no calendar day.

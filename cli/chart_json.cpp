@@ -1,6 +1,5 @@
 #include "cli/chart_json.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/chart_table.h"
@@ -8,59 +7,68 @@
 namespace rizu::cli {
 namespace {
 
-std::string MomentText(const LocalDateTime& t) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
-  return buf;
+template <std::size_t N>
+void WriteTexts(JsonWriter& json, std::string_view name, const std::array<std::string, N>& texts) {
+  json.Key(name);
+  json.BeginArray();
+  for (const std::string& text : texts) json.String(text);
+  json.EndArray();
 }
 
-nlohmann::ordered_json ChartJson(const PlanetPositionWestern& p) {
-  nlohmann::ordered_json longitudes = nlohmann::ordered_json::array();
-  for (const auto& l : p.PlanetLongitudes) {
-    longitudes.push_back(l ? nlohmann::ordered_json(*l) : nlohmann::ordered_json(nullptr));
+void WriteChart(JsonWriter& json, const PlanetPositionWestern& p) {
+  json.BeginObject();
+  json.Member("UniversalHours", p.UniversalHours);
+  json.Member("CenturiesT", p.CenturiesT);
+  json.Member("SiderealAngle", p.SiderealAngle);
+  json.Member("Obliquity", p.Obliquity);
+  json.Member("Ascendant", p.Ascendant);
+  json.Member("UtMoment", IsoDateText(p.UtMoment).View());
+  json.Member("DaysSinceJ2000", p.DaysSinceJ2000);
+  json.Key("PlanetLongitudes");
+  json.BeginArray();
+  for (const std::optional<double>& l : p.PlanetLongitudes) {
+    if (l) {
+      json.Double(*l);
+    } else {
+      json.Null();
+    }
   }
-  return nlohmann::ordered_json{
-      {"UniversalHours", p.UniversalHours},
-      {"CenturiesT", p.CenturiesT},
-      {"SiderealAngle", p.SiderealAngle},
-      {"Obliquity", p.Obliquity},
-      {"Ascendant", p.Ascendant},
-      {"UtMoment", MomentText(p.UtMoment)},
-      {"DaysSinceJ2000", p.DaysSinceJ2000},
-      {"PlanetLongitudes", longitudes},
-      {"MoonNodeDegrees", p.MoonNodeDegrees},
-      {"PlanetTexts", p.PlanetTexts},
-      {"NorthNodeText", p.NorthNodeText},
-      {"SouthNodeText", p.SouthNodeText},
-      {"AscendantText", p.AscendantText},
-      {"ChartCells", p.ChartCells},
-  };
+  json.EndArray();
+  json.Member("MoonNodeDegrees", p.MoonNodeDegrees);
+  WriteTexts(json, "PlanetTexts", p.PlanetTexts);
+  json.Member("NorthNodeText", p.NorthNodeText);
+  json.Member("SouthNodeText", p.SouthNodeText);
+  json.Member("AscendantText", p.AscendantText);
+  WriteTexts(json, "ChartCells", p.ChartCells);
+  json.EndObject();
 }
 
-nlohmann::ordered_json MoonChartJson(const EphemerisWestern& e) {
-  return nlohmann::ordered_json{
-      {"MoonLongitude", e.MoonLongitude},
-      {"TopoMoonLongitude", e.TopoMoonLongitude},
-      {"MoonPositionText", e.MoonPositionText},
-      {"MoonMansion", e.MoonMansion},
-      {"BirthPeriods", e.BirthPeriods},
-      {"NextPeriodStart", e.NextPeriodStart},
-      {"TopoMoonPositionText", e.TopoMoonPositionText},
-      {"TopoMoonMansion", e.TopoMoonMansion},
-      {"TopoBirthPeriods", e.TopoBirthPeriods},
-      {"TopoNextPeriodStart", e.TopoNextPeriodStart},
-      {"PeriodOffsetText", e.PeriodOffsetText},
-      {"CurrentPeriods", e.CurrentPeriods},
-      {"TopoCurrentPeriods", e.TopoCurrentPeriods},
-      {"MoonSignName", e.MoonSignName},
-  };
+void WriteMoonChart(JsonWriter& json, const EphemerisWestern& e) {
+  json.BeginObject();
+  json.Member("MoonLongitude", e.MoonLongitude);
+  json.Member("TopoMoonLongitude", e.TopoMoonLongitude);
+  json.Member("MoonPositionText", e.MoonPositionText);
+  json.Member("MoonMansion", e.MoonMansion);
+  json.Member("BirthPeriods", e.BirthPeriods);
+  json.Member("NextPeriodStart", e.NextPeriodStart);
+  json.Member("TopoMoonPositionText", e.TopoMoonPositionText);
+  json.Member("TopoMoonMansion", e.TopoMoonMansion);
+  json.Member("TopoBirthPeriods", e.TopoBirthPeriods);
+  json.Member("TopoNextPeriodStart", e.TopoNextPeriodStart);
+  json.Member("PeriodOffsetText", e.PeriodOffsetText);
+  json.Member("CurrentPeriods", e.CurrentPeriods);
+  json.Member("TopoCurrentPeriods", e.TopoCurrentPeriods);
+  json.Member("MoonSignName", e.MoonSignName);
+  json.EndObject();
 }
 
 }  // namespace
 
-void AddChartJson(nlohmann::ordered_json& report, const CalculateCommand& command) {
-  report["Chart"] = ChartJson(command.PlanetPosition());
-  report["MoonChart"] = MoonChartJson(command.Ephemeris());
+void WriteChartJson(JsonWriter& json, const CalculateCommand& command) {
+  json.Key("Chart");
+  WriteChart(json, command.PlanetPosition());
+  json.Key("MoonChart");
+  WriteMoonChart(json, command.Ephemeris());
 }
 
 void PrintChartTable(std::ostream& out, const CalculateCommand& command) {

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/json_writer.h"
 #include "entry/command/calculate_command.h"
 
 namespace rizu::cli {
 
-// Adds the chart engine's values to a report: "Chart" (time reduction,
-// longitudes, ascendant, chart table) and "MoonChart" (Moon derivations).
-void AddChartJson(nlohmann::ordered_json& report, const CalculateCommand& command);
+// Writes the chart engine's values as two members of the open report
+// object: "Chart" (time reduction, longitudes, ascendant, chart table) and
+// "MoonChart" (Moon derivations).
+void WriteChartJson(JsonWriter& json, const CalculateCommand& command);
 
 // The chart table for a person: one row per body with its compact cell,
 // then the two node texts.

@@ -1,22 +1,35 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "cli/calendar_json.h"
+#include "cli/json_writer.h"
 #include "entry/command/calculate_command.h"
 #include "reading/run_recorder.h"
 
 namespace rizu::cli {
 
-// The whole result of one calculation as one JSON object, keyed by the
-// names the values carry in the program. `readingRuns` is the reading as the
-// sink received it; "Reading" holds its text and its runs in order.
-nlohmann::ordered_json BuildJsonReport(const CalculateCommand& command, const std::vector<std::string>& failedSteps,
-                                       const std::vector<ReadingRun>& readingRuns = {});
+// The reading as the sink received it: "text", all of it, and "runs", each
+// run's text with its bold, underline and colour, in order.
+void WriteReadingJson(JsonWriter& json, const std::vector<ReadingRun>& runs);
 
-// Serialises as UTF-8; invalid byte sequences from hostile input become
-// U+FFFD instead of aborting the output.
+// The whole result of one calculation as one JSON object, keyed by the
+// names the values carry in the program; `writeReading` writes the value of
+// its "Reading". A compact writer may take the calendar's periods from a
+// cache.
+void WriteJsonReport(JsonWriter& json, const CalculateCommand& command, const std::vector<std::string>& failedSteps,
+                     const std::function<void(JsonWriter&)>& writeReading, PeriodJsonCache* periods = nullptr);
+
+// The report as `reading --format json` prints it, indented by two spaces,
+// with the reading made of `readingRuns`.
+std::string JsonReportText(const CalculateCommand& command, const std::vector<std::string>& failedSteps,
+                           const std::vector<ReadingRun>& readingRuns = {});
+
+// Serialises as UTF-8, indented by two spaces; invalid byte sequences from
+// hostile input become U+FFFD instead of aborting the output.
 std::string DumpJson(const nlohmann::ordered_json& j);
 
 }  // namespace rizu::cli

@@ -88,7 +88,7 @@ int RunReading(const BirthValues& values, const OutputOptions& o, const CLI::App
   if (o.format == "json") {
     RunRecorder runs;
     const std::vector<std::string> failures = command.Run(in, runs);
-    std::cout << DumpJson(BuildJsonReport(command, failures, runs.Runs())) << "\n";
+    std::cout << JsonReportText(command, failures, runs.Runs()) << "\n";
   } else if (o.format == "html") {
     HtmlSink html;
     command.Run(in, html);

@@ -88,16 +88,6 @@ void FillMoment(const Given& g, EntryInputs& in) {
   if (const std::string* v = g.Value("minute")) in.cboMinute = ChooseNumber(*v, 0, 59, "--minute");
 }
 
-// The zone table never changes: one load serves every birth of a run.
-const TimeZoneTable& LoadedZones() {
-  static const TimeZoneTable zones = [] {
-    TimeZoneTable t;
-    LoadTimeZoneTable(t);
-    return t;
-  }();
-  return zones;
-}
-
 ListChoice ZoneRow(const TimeZoneTable& zones, int slot) {
   return {zones.ZoneRowText[static_cast<std::size_t>(slot)], slot};
 }
@@ -160,7 +150,7 @@ void FillCoordinates(const Given& g, EntryInputs& in) {
 FilledInputs EntryInputsFrom(const BirthValues& values, PlaceFinder& places) {
   const Given g(values);
   CheckExclusions(g);
-  const TimeZoneTable& zones = LoadedZones();
+  const TimeZoneTable& zones = FixedTimeZoneTable();
   FilledInputs out{EntryInputs::StartState(), std::nullopt};
   EntryInputs& in = out.inputs;
   FillMoment(g, in);

@@ -31,6 +31,46 @@ LocalDateTime AddMinutes(const LocalDateTime& t, std::int64_t minutes) {
   return {d.year, d.month, d.day, static_cast<int>(rest / 60), static_cast<int>(rest % 60)};
 }
 
+void IsoDateText::Append(int value, int width) {
+  if (value >= 0 && value < 100 && width == 2) {  // the common case, without division loops
+    text_[size_++] = static_cast<char>('0' + value / 10);
+    text_[size_++] = static_cast<char>('0' + value % 10);
+    return;
+  }
+  char digits[16];
+  const bool negative = value < 0;
+  auto magnitude = negative ? -static_cast<long long>(value) : static_cast<long long>(value);
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude > 0);
+  if (negative) text_[size_++] = '-';
+  // printf's width counts the sign.
+  for (int pad = width - n - (negative ? 1 : 0); pad > 0; --pad) text_[size_++] = '0';
+  while (n > 0) text_[size_++] = digits[--n];
+}
+
+IsoDateText::IsoDateText(const CivilDate& date) {
+  if (date.year >= 0 && date.year <= 9999) {
+    Append(date.year / 100, 2);
+    Append(date.year % 100, 2);
+  } else {
+    Append(date.year, 4);
+  }
+  text_[size_++] = '-';
+  Append(date.month, 2);
+  text_[size_++] = '-';
+  Append(date.day, 2);
+}
+
+IsoDateText::IsoDateText(const LocalDateTime& moment) : IsoDateText(CivilDate{moment.year, moment.month, moment.day}) {
+  text_[size_++] = ' ';
+  Append(moment.hour, 2);
+  text_[size_++] = ':';
+  Append(moment.minute, 2);
+}
+
 const char* MonthName(int month) {
   static constexpr std::array<const char*, 12> kNames{"January", "February", "March",     "April",
                                                        "May",     "June",     "July",      "August",

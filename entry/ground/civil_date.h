@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace rizu {
 
@@ -68,6 +70,22 @@ CivilDate CivilFromDays(std::int64_t days);
 // Moves a local date-time by a signed number of minutes, with full calendar
 // carry across midnight, month and year ends.
 LocalDateTime AddMinutes(const LocalDateTime& t, std::int64_t minutes);
+
+// A date or date-time written as "2027-02-09" or "2027-02-09 14:21": the
+// year with at least four digits, the other fields with two, as printf's
+// "%04d-%02d-%02d %02d:%02d" writes them. Held in place, without allocating.
+class IsoDateText {
+ public:
+  explicit IsoDateText(const CivilDate& date);
+  explicit IsoDateText(const LocalDateTime& moment);
+  std::string_view View() const { return {text_, size_}; }
+  std::string String() const { return std::string(View()); }
+
+ private:
+  void Append(int value, int width);
+  char text_[64];  // five fields of int at most, with their separators
+  std::size_t size_ = 0;
+};
 
 // English month name, 1 = "January"; empty for a month outside 1-12.
 const char* MonthName(int month);

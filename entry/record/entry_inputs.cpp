@@ -24,9 +24,7 @@ EntryInputs EntryInputs::StartState() {
   in.cboYear = {"1900", 0};
   in.cboHour = {"0", 0};
   in.cboMinute = {"0", 0};
-  TimeZoneTable zones;
-  LoadTimeZoneTable(zones);
-  in.cboTimeZone = {zones.ZoneRowText[0], 0};
+  in.cboTimeZone = {FixedTimeZoneTable().ZoneRowText[0], 0};
   return in;
 }
 

@@ -95,4 +95,13 @@ void LoadTimeZoneTable(TimeZoneTable& table) {
   for (std::size_t slot = 0; slot < kZones.size(); ++slot) table.ZoneMinuteText[slot] = std::to_string(kZones[slot].minutes);
 }
 
+const TimeZoneTable& FixedTimeZoneTable() {
+  static const TimeZoneTable table = [] {
+    TimeZoneTable t;
+    LoadTimeZoneTable(t);
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace rizu

@@ -20,4 +20,8 @@ struct TimeZoneTable {
 // Writes slots 0-70 of all three columns; slot 71 is not touched.
 void LoadTimeZoneTable(TimeZoneTable& table);
 
+// The table as LoadTimeZoneTable writes it, loaded once for the whole run,
+// for readers that only look rows up.
+const TimeZoneTable& FixedTimeZoneTable();
+
 }  // namespace rizu

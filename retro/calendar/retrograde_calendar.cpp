@@ -1,7 +1,6 @@
 #include "retro/calendar/retrograde_calendar.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <stdexcept>
 
@@ -102,17 +101,9 @@ RetrogradeCalendar RangeCalendar(const CivilDate& from, const CivilDate& to) {
   return Build(from, to, std::nullopt);
 }
 
-std::string FormatStationMoment(const LocalDateTime& t) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
-  return text;
-}
+std::string FormatStationMoment(const LocalDateTime& t) { return IsoDateText(t).String(); }
 
-std::string FormatCalendarDate(const CivilDate& d) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return text;
-}
+std::string FormatCalendarDate(const CivilDate& d) { return IsoDateText(d).String(); }
 
 int PeriodDays(const RetrogradePeriod& period) {
   const std::int64_t minutes = MinuteOf(period.direct) - MinuteOf(period.retrograde);

@@ -129,7 +129,7 @@ TEST(CalendarCommand, ReadingExportsCarryTheSameCalendar) {
 // that failed) has no calendar rather than a made-up one.
 TEST(CalendarCommand, ReadingWithoutACalendarDateHasNoCalendar) {
   const CalculateCommand command;
-  EXPECT_EQ(BuildJsonReport(command, {}).at("Calendar"), nullptr);
+  EXPECT_EQ(nlohmann::ordered_json::parse(JsonReportText(command, {})).at("Calendar"), nullptr);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(ChartJsonTest, CarriesEveryValueUnderItsName) {
   CalculateCommand command(FixedToday);
   NullSink sink;
   const auto failures = command.Run(GreenwichBirth("2000", 0, "1"), sink);
-  const nlohmann::ordered_json report = BuildJsonReport(command, failures);
+  const auto report = nlohmann::ordered_json::parse(JsonReportText(command, failures));
   const auto& chart = report.at("Chart");
   EXPECT_EQ(chart.at("UniversalHours"), 12.0);
   EXPECT_EQ(chart.at("CenturiesT"), 1.0);
@@ -69,7 +69,7 @@ TEST(ChartJsonTest, DoublesReadBackExactlyAndTextsAreUtf8) {
   CalculateCommand command(FixedToday);
   NullSink sink;
   command.Run(GreenwichBirth("1975", 2, "5"), sink);
-  const std::string text = DumpJson(BuildJsonReport(command, {}));
+  const std::string text = JsonReportText(command, {});
   EXPECT_NE(text.find("\u00B0"), std::string::npos) << "degree sign written as UTF-8";
   const auto back = nlohmann::json::parse(text);
   EXPECT_EQ(back.at("Chart").at("Ascendant").get<double>(), command.PlanetPosition().Ascendant);
@@ -82,7 +82,7 @@ TEST(ChartJsonTest, LongitudesNotReachedAreNull) {
   NullSink sink;
   // 29 February 1900 names no calendar day: the chart table never starts.
   const auto failures = command.Run(GreenwichBirth("1900", 1, "29"), sink);
-  const nlohmann::ordered_json report = BuildJsonReport(command, failures);
+  const auto report = nlohmann::ordered_json::parse(JsonReportText(command, failures));
   for (const auto& l : report.at("Chart").at("PlanetLongitudes")) EXPECT_TRUE(l.is_null());
 }
 

@@ -53,7 +53,7 @@ TEST(ReadingFormat, JsonRunsFollowTheReadingInOrder) {
   RunRecorder runs;
   ComposeReadingFromFlags(state, runs);
   const CalculateCommand command;
-  const auto j = BuildJsonReport(command, {}, runs.Runs()).at("Reading");
+  const auto j = nlohmann::ordered_json::parse(JsonReportText(command, {}, runs.Runs())).at("Reading");
   EXPECT_EQ(j.at("text"), runs.Text());
   ASSERT_EQ(j.at("runs").size(), 9U);
   EXPECT_EQ(j.at("runs")[0], (nlohmann::ordered_json{

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+
 namespace rizu {
 namespace {
 
@@ -34,6 +37,20 @@ TEST(CivilDate, AddMinutesCarriesAcrossDayMonthAndYearEnds) {
   EXPECT_EQ(AddMinutes({2000, 2, 28, 20, 0}, 5 * 60), (LocalDateTime{2000, 2, 29, 1, 0}));
   EXPECT_EQ(AddMinutes({1900, 1, 1, 1, 0}, -13 * 60), (LocalDateTime{1899, 12, 31, 12, 0}));
   EXPECT_EQ(AddMinutes({1975, 3, 5, 14, 30}, 0), (LocalDateTime{1975, 3, 5, 14, 30}));
+}
+
+// The fixed-width texts read as printf writes them, also for fields no
+// calendar holds (negative, wider than their width, the ends of int).
+TEST(CivilDate, IsoTextsMatchPrintf) {
+  const LocalDateTime moments[] = {{2027, 2, 9, 14, 21}, {1900, 1, 1, 0, 0},   {5, 3, 4, 9, 7},
+                                   {-5, -1, 0, 123, -45}, {12345, 12, 31, 23, 59}, {INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MIN}};
+  for (const LocalDateTime& t : moments) {
+    char expected[128];
+    std::snprintf(expected, sizeof expected, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+    EXPECT_EQ(IsoDateText(t).View(), expected);
+    std::snprintf(expected, sizeof expected, "%04d-%02d-%02d", t.year, t.month, t.day);
+    EXPECT_EQ(IsoDateText(CivilDate{t.year, t.month, t.day}).String(), expected);
+  }
 }
 
 }  // namespace

@@ -79,6 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto failures = command.Run(in, sink);
   // A second run over the state the first one left, as after Back.
   command.Run(in, sink);
-  const std::string json = rizu::cli::DumpJson(rizu::cli::BuildJsonReport(command, failures));
+  const std::string json = rizu::cli::JsonReportText(command, failures);
   return json.empty() ? 1 : 0;
 }
