@@ -29,7 +29,10 @@ class CountingSink : public std::streambuf {
   }
 };
 
-constexpr int kRows = 2000;
+// Large enough that what a batch does once (loading the atlas, writing each
+// distinct reading and station period the first time) weighs as little as
+// in a large file.
+constexpr int kRows = 20000;
 
 std::string CoordinateBatch() {
   std::string csv = "name,date,time,zone,lat,lon,city,state,country\n";

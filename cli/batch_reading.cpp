@@ -159,6 +159,10 @@ void WriteReadingLine(std::string& out, std::size_t line, int status, const Calc
 struct Batch {
   std::vector<std::string> columns;
   BirthValues commandLine;
+  // The values of the current row: the command line's, with the row's
+  // non-empty fields over them. Kept from row to row, so that its entries
+  // are overwritten rather than made again.
+  BirthValues values;
   PlaceFinder places;
   Commands commands;
   RowReading reading;
@@ -176,9 +180,16 @@ int AnswerRow(std::string& out, const CsvRecord& row, Batch& batch) {
                    "the row has " + std::to_string(row.fields.size()) + " fields; the header names " +
                        std::to_string(columns.size()) + " columns");
   }
-  BirthValues values = batch.commandLine;
+  BirthValues& values = batch.values;
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (!row.fields[i].empty()) values[columns[i]] = row.fields[i];
+    const std::string& column = columns[i];
+    if (!row.fields[i].empty()) {
+      values[column] = row.fields[i];
+    } else if (const auto given = batch.commandLine.find(column); given != batch.commandLine.end()) {
+      values[column] = given->second;
+    } else if (const auto previous = values.find(column); previous != values.end()) {
+      values.erase(previous);
+    }
   }
   try {
     const FilledInputs filled = EntryInputsFrom(values, batch.places);
@@ -211,6 +222,7 @@ int RunBatch(std::istream& in, std::ostream& out, const BirthValues& commandLine
   Batch batch;
   batch.columns = ReadHeader(reader);
   batch.commandLine = commandLine;
+  batch.values = commandLine;
   bool anyFailed = false;
   std::string line;  // one answer at a time, its buffer kept from row to row
   while (const std::optional<CsvRecord> row = reader.Next()) {

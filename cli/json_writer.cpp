@@ -95,9 +95,29 @@ void JsonWriter::Close(char bracket) {
 }
 
 void JsonWriter::Key(std::string_view name) {
-  BeforeItem();
-  AppendString(name);
-  out_ += indent_ >= 0 ? ": " : ":";
+  constexpr std::size_t kShortName = 40;
+  const bool plain = name.size() <= kShortName &&
+                     std::none_of(name.begin(), name.end(), [](char c) { return kNeedsCare[static_cast<unsigned char>(c)]; });
+  if (!plain || indent_ >= 0) {
+    BeforeItem();
+    AppendString(name);
+    out_ += indent_ >= 0 ? ": " : ":";
+  } else {
+    // The common case, a short plain name written compactly: the separator,
+    // the quoted name and the colon in one piece.
+    char piece[kShortName + 4];
+    std::size_t size = 0;
+    if (!filled_.empty()) {
+      if (filled_.back()) piece[size++] = ',';
+      filled_.back() = true;
+    }
+    piece[size++] = '"';
+    name.copy(piece + size, name.size());
+    size += name.size();
+    piece[size++] = '"';
+    piece[size++] = ':';
+    out_.append(piece, size);
+  }
   afterKey_ = true;
 }
 

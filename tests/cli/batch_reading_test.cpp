@@ -115,6 +115,22 @@ TEST(BatchReading, CommandLineOptionsFillEmptyCells) {
   EXPECT_EQ(ben.at("Name"), "Ben");
 }
 
+// An empty cell takes nothing from the row before it: the row's values are
+// the command line's and its own only.
+TEST(BatchReading, EmptyCellKeepsNothingFromThePreviousRow) {
+  std::istringstream in("name,city,dst\nAnn,Paris,yes\nCy,Rome,\nBen,,\n");
+  std::ostringstream out;
+  const BirthValues common{{"zone", "CDT"}, {"date", "1970-01-02"}, {"lat", "41.85"}, {"lon", "-87.65"},
+                           {"state", "S"},  {"country", "K"},       {"today", "2026-12-12"}};
+  EXPECT_EQ(RunBatch(in, out, common), kExitInvalidInput);
+  const std::vector<nlohmann::json> answers = Answers(out.str());
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0].at("reading").at("BirthRecord").at("DaylightSaving"), true);
+  EXPECT_EQ(answers[1].at("reading").at("BirthRecord").at("DaylightSaving"), false);
+  EXPECT_EQ(answers[1].at("reading").at("BirthRecord").at("State"), "S");
+  EXPECT_EQ(answers[2].at("message"), "Please Enter Your City name");
+}
+
 struct BadHeader {
   std::string csv;
   std::string message;
