@@ -3,6 +3,7 @@
 // the batch). Items per second are readings per second.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "cli/batch_reading.h"
+#include "entry/ground/civil_date.h"
 
 namespace {
 
@@ -34,12 +36,21 @@ class CountingSink : public std::streambuf {
 // in a large file.
 constexpr int kRows = 20000;
 
+// Row i's birth date: the rows step through 1900-2050 by a prime number of
+// days, so that nearly every row has a date of its own.
+std::string BirthDate(int i) {
+  constexpr std::int64_t kStride = 7919;
+  const std::int64_t first = rizu::DaysFromCivil(1900, 1, 1);
+  const std::int64_t span = rizu::DaysFromCivil(2050, 12, 31) - first + 1;
+  return rizu::IsoDateText(rizu::CivilFromDays(first + (i * kStride) % span)).String();
+}
+
 std::string CoordinateBatch() {
   std::string csv = "name,date,time,zone,lat,lon,city,state,country\n";
   char row[160];
   for (int i = 0; i < kRows; ++i) {
-    std::snprintf(row, sizeof row, "P%d,19%02d-%02d-%02d,%02d:%02d,%d,%d.5,-%d.25,C,S,K\n", i, i % 100, i % 12 + 1,
-                  i % 28 + 1, i % 24, i % 60, i % 71, i % 90, i % 180);
+    std::snprintf(row, sizeof row, "P%d,%s,%02d:%02d,%d,%d.5,-%d.25,C,S,K\n", i, BirthDate(i).c_str(), i % 24,
+                  i % 60, i % 71, i % 90, i % 180);
     csv += row;
   }
   return csv;
@@ -52,8 +63,7 @@ std::string PlaceBatch() {
   std::string csv = "name,date,time,place\n";
   char row[160];
   for (int i = 0; i < kRows; ++i) {
-    std::snprintf(row, sizeof row, "P%d,19%02d-%02d-%02d,%02d:%02d,%s\n", i, i % 100, i % 12 + 1, i % 28 + 1,
-                  i % 24, i % 60, kPlaces[i % 6]);
+    std::snprintf(row, sizeof row, "P%d,%s,%02d:%02d,%s\n", i, BirthDate(i).c_str(), i % 24, i % 60, kPlaces[i % 6]);
     csv += row;
   }
   return csv;

@@ -145,13 +145,13 @@ class ReadingDumps {
 // The answer line of a row that gave a reading: the report as the single
 // reading's JSON holds it, on one line.
 void WriteReadingLine(std::string& out, std::size_t line, int status, const CalculateCommand& command,
-                      const std::vector<std::string>& failures, std::string_view reading, PeriodJsonCache& periods) {
+                      const std::vector<std::string>& failures, std::string_view reading, CalendarJsonCache& calendarParts) {
   JsonWriter json(out);
   json.BeginObject();
   json.Member("row", line);
   json.Member("status", status);
   json.Key("reading");
-  WriteJsonReport(json, command, failures, [&](JsonWriter& j) { j.Raw(reading); }, &periods);
+  WriteJsonReport(json, command, failures, [&](JsonWriter& j) { j.Raw(reading); }, &calendarParts);
   json.EndObject();
 }
 
@@ -167,7 +167,7 @@ struct Batch {
   Commands commands;
   RowReading reading;
   ReadingDumps dumps;
-  PeriodJsonCache periods;
+  CalendarJsonCache calendarParts;
 };
 
 // Writes the answer line for one row into `out`, as the single reading would
@@ -204,7 +204,7 @@ int AnswerRow(std::string& out, const CsvRecord& row, Batch& batch) {
     // As the single reading: written, with 65 when a step failed.
     const int status = failures.empty() ? kExitOk : kExitStepFailed;
     WriteReadingLine(out, row.line, status, command, failures, batch.dumps.Of(command, failures, reading),
-                     batch.periods);
+                     batch.calendarParts);
     return status;
   } catch (const UsageError& e) {
     out.clear();

@@ -1,5 +1,7 @@
 #include "cli/calendar_json.h"
 
+#include <tuple>
+
 namespace rizu::cli {
 namespace {
 
@@ -13,16 +15,16 @@ void WritePeriod(JsonWriter& json, const RetrogradePeriod& p) {
 }
 
 // A period of the planet in `slot`, from the cache when there is one.
-void WritePeriodOf(JsonWriter& json, std::size_t slot, const RetrogradePeriod& p, PeriodJsonCache* cache) {
+void WritePeriodOf(JsonWriter& json, std::size_t slot, const RetrogradePeriod& p, CalendarJsonCache* cache) {
   if (cache) {
-    json.Raw(cache->Of(slot, p));
+    json.Raw(cache->Period(slot, p));
   } else {
     WritePeriod(json, p);
   }
 }
 
 void WriteOptionalPeriod(JsonWriter& json, std::string_view name, std::size_t slot,
-                         const std::optional<RetrogradePeriod>& p, PeriodJsonCache* cache) {
+                         const std::optional<RetrogradePeriod>& p, CalendarJsonCache* cache) {
   json.Key(name);
   if (p) {
     WritePeriodOf(json, slot, *p, cache);
@@ -31,10 +33,29 @@ void WriteOptionalPeriod(JsonWriter& json, std::string_view name, std::size_t sl
   }
 }
 
+// One planet's object of the calendar.
+void WritePlanet(JsonWriter& json, std::size_t slot, const PlanetCalendar& row, bool forBirth,
+                 CalendarJsonCache* cache) {
+  json.BeginObject();
+  if (forBirth) json.Member("Retrograde", row.retrograde);
+  json.Key("Periods");
+  json.BeginArray();
+  for (const RetrogradePeriod& p : row.periods) WritePeriodOf(json, slot, p, cache);
+  json.EndArray();
+  if (forBirth) {
+    WriteOptionalPeriod(json, "During", slot, row.during, cache);
+    WriteOptionalPeriod(json, "Before", slot, row.before, cache);
+    WriteOptionalPeriod(json, "After", slot, row.after, cache);
+  }
+  json.EndObject();
+}
+
+long IndexOr(const std::optional<RetrogradePeriod>& p) { return p ? static_cast<long>(p->index) : -1; }
+
 }  // namespace
 
-std::string_view PeriodJsonCache::Of(std::size_t slot, const RetrogradePeriod& period) {
-  std::vector<std::string>& texts = texts_.at(slot);
+std::string_view CalendarJsonCache::Period(std::size_t slot, const RetrogradePeriod& period) {
+  std::vector<std::string>& texts = periods_.at(slot);
   if (texts.size() <= period.index) texts.resize(period.index + 1);
   std::string& text = texts[period.index];
   if (text.empty()) {
@@ -44,7 +65,29 @@ std::string_view PeriodJsonCache::Of(std::size_t slot, const RetrogradePeriod& p
   return text;
 }
 
-void WriteCalendarJson(JsonWriter& json, const RetrogradeCalendar& calendar, PeriodJsonCache* cache) {
+std::string_view CalendarJsonCache::Planet(std::size_t slot, const PlanetCalendar& row, bool forBirth) {
+  // The periods of a row follow one another in the tables, so the first one
+  // and their number name them all.
+  const PlanetKey key{slot,
+                      forBirth,
+                      row.retrograde,
+                      row.periods.empty() ? -1 : static_cast<long>(row.periods.front().index),
+                      row.periods.size(),
+                      IndexOr(row.during),
+                      IndexOr(row.before),
+                      IndexOr(row.after)};
+  if (const auto known = planets_.find(key); known != planets_.end()) return known->second;
+  std::string text;
+  JsonWriter json(text);
+  WritePlanet(json, slot, row, forBirth, this);
+  if (planets_.size() >= kMostPlanets) {
+    spare_ = std::move(text);
+    return spare_;
+  }
+  return planets_.emplace(key, std::move(text)).first->second;
+}
+
+void WriteCalendarJson(JsonWriter& json, const RetrogradeCalendar& calendar, CalendarJsonCache* cache) {
   json.BeginObject();
   json.Member("From", IsoDateText(calendar.from).View());
   json.Member("To", IsoDateText(calendar.to).View());
@@ -52,20 +95,12 @@ void WriteCalendarJson(JsonWriter& json, const RetrogradeCalendar& calendar, Per
   json.Key("Planets");
   json.BeginObject();
   for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
-    const PlanetCalendar& row = calendar.planets[slot];
     json.Key(kPlanetNames[slot]);
-    json.BeginObject();
-    if (calendar.birth) json.Member("Retrograde", row.retrograde);
-    json.Key("Periods");
-    json.BeginArray();
-    for (const RetrogradePeriod& p : row.periods) WritePeriodOf(json, slot, p, cache);
-    json.EndArray();
-    if (calendar.birth) {
-      WriteOptionalPeriod(json, "During", slot, row.during, cache);
-      WriteOptionalPeriod(json, "Before", slot, row.before, cache);
-      WriteOptionalPeriod(json, "After", slot, row.after, cache);
+    if (cache) {
+      json.Raw(cache->Planet(slot, calendar.planets[slot], calendar.birth.has_value()));
+    } else {
+      WritePlanet(json, slot, calendar.planets[slot], calendar.birth.has_value(), nullptr);
     }
-    json.EndObject();
   }
   json.EndObject();
   json.EndObject();

@@ -62,7 +62,7 @@ void WriteReadingJson(JsonWriter& json, const std::vector<ReadingRun>& runs) {
 }
 
 void WriteJsonReport(JsonWriter& json, const CalculateCommand& command, const std::vector<std::string>& failedSteps,
-                     const std::function<void(JsonWriter&)>& writeReading, PeriodJsonCache* periods) {
+                     const std::function<void(JsonWriter&)>& writeReading, CalendarJsonCache* calendarParts) {
   json.BeginObject();
   json.Key("BirthRecord");
   WriteRecord(json, command.Record());
@@ -87,7 +87,7 @@ void WriteJsonReport(JsonWriter& json, const CalculateCommand& command, const st
   WriteChartJson(json, command);
   json.Key("Calendar");
   if (const std::optional<RetrogradeCalendar> calendar = BirthRecordCalendar(command.Record())) {
-    WriteCalendarJson(json, *calendar, periods);
+    WriteCalendarJson(json, *calendar, calendarParts);
   } else {
     json.Null();
   }

@@ -18,10 +18,10 @@ void WriteReadingJson(JsonWriter& json, const std::vector<ReadingRun>& runs);
 
 // The whole result of one calculation as one JSON object, keyed by the
 // names the values carry in the program; `writeReading` writes the value of
-// its "Reading". A compact writer may take the calendar's periods from a
+// its "Reading". A compact writer may take the calendar's parts from a
 // cache.
 void WriteJsonReport(JsonWriter& json, const CalculateCommand& command, const std::vector<std::string>& failedSteps,
-                     const std::function<void(JsonWriter&)>& writeReading, PeriodJsonCache* periods = nullptr);
+                     const std::function<void(JsonWriter&)>& writeReading, CalendarJsonCache* calendarParts = nullptr);
 
 // The report as `reading --format json` prints it, indented by two spaces,
 // with the reading made of `readingRuns`.

@@ -95,29 +95,32 @@ void JsonWriter::Close(char bracket) {
 }
 
 void JsonWriter::Key(std::string_view name) {
-  constexpr std::size_t kShortName = 40;
-  const bool plain = name.size() <= kShortName &&
-                     std::none_of(name.begin(), name.end(), [](char c) { return kNeedsCare[static_cast<unsigned char>(c)]; });
-  if (!plain || indent_ >= 0) {
-    BeforeItem();
-    AppendString(name);
-    out_ += indent_ >= 0 ? ": " : ":";
-  } else {
+  if (indent_ < 0 && name.size() <= kShortName) {
     // The common case, a short plain name written compactly: the separator,
-    // the quoted name and the colon in one piece.
+    // the quoted name and the colon go out in one piece, built while the
+    // name is checked.
     char piece[kShortName + 4];
     std::size_t size = 0;
-    if (!filled_.empty()) {
-      if (filled_.back()) piece[size++] = ',';
-      filled_.back() = true;
+    const bool more = !filled_.empty() && filled_.back();
+    if (more) piece[size++] = ',';
+    piece[size++] = '"';
+    bool plain = true;
+    for (const char c : name) {
+      plain = plain && !kNeedsCare[static_cast<unsigned char>(c)];
+      piece[size++] = c;
     }
-    piece[size++] = '"';
-    name.copy(piece + size, name.size());
-    size += name.size();
-    piece[size++] = '"';
-    piece[size++] = ':';
-    out_.append(piece, size);
+    if (plain) {
+      piece[size++] = '"';
+      piece[size++] = ':';
+      if (!filled_.empty()) filled_.back() = true;
+      out_.append(piece, size);
+      afterKey_ = true;
+      return;
+    }
   }
+  BeforeItem();
+  AppendString(name);
+  out_ += indent_ >= 0 ? ": " : ":";
   afterKey_ = true;
 }
 

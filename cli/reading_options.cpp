@@ -1,6 +1,8 @@
 #include "cli/reading_options.h"
 
+#include <array>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
 #include "cli/cli_support.h"
@@ -16,32 +18,51 @@ namespace {
 constexpr double kLargestLatitude = 90.0;
 constexpr double kLargestLongitude = 180.0;
 
-// Reads the given values by option name; messages name the option as typed.
+constexpr std::size_t kBirthOptionCount = std::size(kBirthOptions);
+
+// The position of a birth option in kBirthOptions; used with a literal name,
+// it is worked out when the program is built, and an unknown name does not
+// build.
+consteval std::size_t Option(std::string_view name) {
+  for (std::size_t i = 0; i < kBirthOptionCount; ++i) {
+    if (kBirthOptions[i].name == name) return i;
+  }
+  throw "not a birth option";
+}
+
+// Reads the given values by option; messages name the option as typed. The
+// values are sorted out by option once, so that each look-up is an index.
 class Given {
  public:
-  explicit Given(const BirthValues& values) : values_(values) {}
-
-  const std::string* Value(std::string_view name) const {
-    const auto it = values_.find(name);
-    return it == values_.end() ? nullptr : &it->second;
+  explicit Given(const BirthValues& values) {
+    for (const auto& [name, value] : values) {
+      for (std::size_t i = 0; i < kBirthOptionCount; ++i) {
+        if (kBirthOptions[i].name == name) {
+          values_[i] = &value;
+          break;
+        }
+      }
+    }
   }
-  bool Has(std::string_view name) const { return Value(name) != nullptr; }
+
+  const std::string* Value(std::size_t option) const { return values_[option]; }
+  bool Has(std::size_t option) const { return values_[option] != nullptr; }
   // A flag counts when given with a yes value.
-  bool Yes(std::string_view name) const {
-    const std::string* v = Value(name);
-    return v != nullptr && ParseYesNo(*v, Dashed(name));
+  bool Yes(std::size_t option) const {
+    const std::string* v = Value(option);
+    return v != nullptr && ParseYesNo(*v, Dashed(option));
   }
-  static std::string Dashed(std::string_view name) { return "--" + std::string(name); }
+  static std::string Dashed(std::size_t option) { return "--" + std::string(kBirthOptions[option].name); }
 
-  void Exclusive(std::string_view a, std::string_view b) const {
+  void Exclusive(std::size_t a, std::size_t b) const {
     if (Has(a) && Has(b)) throw UsageError(Dashed(a) + " and " + Dashed(b) + " exclude each other");
   }
-  void ExclusiveFlags(std::string_view a, std::string_view b) const {
+  void ExclusiveFlags(std::size_t a, std::size_t b) const {
     if (Yes(a) && Yes(b)) throw UsageError(Dashed(a) + " and " + Dashed(b) + " exclude each other");
   }
 
  private:
-  const BirthValues& values_;
+  std::array<const std::string*, kBirthOptionCount> values_{};
 };
 
 ListChoice ChooseNumber(const std::string& text, int low, int high, const std::string& what) {
@@ -61,31 +82,35 @@ std::string DegreeBox(const std::string& text, const std::string& what) {
 }
 
 void CheckExclusions(const Given& g) {
-  for (const char* part : {"day", "month", "year"}) g.Exclusive("date", part);
-  for (const char* part : {"hour", "minute"}) g.Exclusive("time", part);
-  for (const char* part : {"lat-deg", "lat-min", "north", "south"}) g.Exclusive("lat", part);
-  for (const char* part : {"lon-deg", "lon-min", "east", "west"}) g.Exclusive("lon", part);
-  g.ExclusiveFlags("north", "south");
-  g.ExclusiveFlags("east", "west");
+  for (const std::size_t part : {Option("day"), Option("month"), Option("year")}) g.Exclusive(Option("date"), part);
+  for (const std::size_t part : {Option("hour"), Option("minute")}) g.Exclusive(Option("time"), part);
+  for (const std::size_t part : {Option("lat-deg"), Option("lat-min"), Option("north"), Option("south")}) {
+    g.Exclusive(Option("lat"), part);
+  }
+  for (const std::size_t part : {Option("lon-deg"), Option("lon-min"), Option("east"), Option("west")}) {
+    g.Exclusive(Option("lon"), part);
+  }
+  g.ExclusiveFlags(Option("north"), Option("south"));
+  g.ExclusiveFlags(Option("east"), Option("west"));
 }
 
 void FillMoment(const Given& g, EntryInputs& in) {
-  if (const std::string* date = g.Value("date")) {
+  if (const std::string* date = g.Value(Option("date"))) {
     const CivilDate d = ParseDateFields(*date, kFirstYear, kLastYear, "--date");
     in.cboDate = ChooseNumber(std::to_string(d.day), 1, 31, "--date");
     in.cboMonth = ChooseMonth(d.month - 1);
     in.cboYear = ChooseNumber(std::to_string(d.year), kFirstYear, kLastYear, "--date");
   }
-  if (const std::string* v = g.Value("day")) in.cboDate = ChooseNumber(*v, 1, 31, "--day");
-  if (const std::string* v = g.Value("month")) in.cboMonth = ChooseMonth(ParseMonthPosition(*v, "--month"));
-  if (const std::string* v = g.Value("year")) in.cboYear = ChooseNumber(*v, kFirstYear, kLastYear, "--year");
-  if (const std::string* time = g.Value("time")) {
+  if (const std::string* v = g.Value(Option("day"))) in.cboDate = ChooseNumber(*v, 1, 31, "--day");
+  if (const std::string* v = g.Value(Option("month"))) in.cboMonth = ChooseMonth(ParseMonthPosition(*v, "--month"));
+  if (const std::string* v = g.Value(Option("year"))) in.cboYear = ChooseNumber(*v, kFirstYear, kLastYear, "--year");
+  if (const std::string* time = g.Value(Option("time"))) {
     const ClockTime t = ParseClockTime(*time, "--time");
     in.cboHour = ChooseNumber(std::to_string(t.hour), 0, 23, "--time");
     in.cboMinute = ChooseNumber(std::to_string(t.minute), 0, 59, "--time");
   }
-  if (const std::string* v = g.Value("hour")) in.cboHour = ChooseNumber(*v, 0, 23, "--hour");
-  if (const std::string* v = g.Value("minute")) in.cboMinute = ChooseNumber(*v, 0, 59, "--minute");
+  if (const std::string* v = g.Value(Option("hour"))) in.cboHour = ChooseNumber(*v, 0, 23, "--hour");
+  if (const std::string* v = g.Value(Option("minute"))) in.cboMinute = ChooseNumber(*v, 0, 59, "--minute");
 }
 
 ListChoice ZoneRow(const TimeZoneTable& zones, int slot) {
@@ -123,26 +148,26 @@ std::optional<std::string> FillPlace(const std::string& phrase, PlaceFinder& pla
 }
 
 void FillCoordinates(const Given& g, EntryInputs& in) {
-  if (const std::string* v = g.Value("lat")) {
+  if (const std::string* v = g.Value(Option("lat"))) {
     const DegreesMinutes dm = ParseDecimalDegrees(*v, kLargestLatitude, "--lat");
     in.txtLatD = std::to_string(dm.degrees);
     in.txtLatM = std::to_string(dm.minutes);
     in.optLatSouth = dm.positive ? OptionChoice::Member1 : OptionChoice::Member0;
   }
-  if (const std::string* v = g.Value("lon")) {
+  if (const std::string* v = g.Value(Option("lon"))) {
     const DegreesMinutes dm = ParseDecimalDegrees(*v, kLargestLongitude, "--lon");
     in.txtLonD = std::to_string(dm.degrees);
     in.txtLonM = std::to_string(dm.minutes);
     in.optLongEast = dm.positive ? OptionChoice::Member0 : OptionChoice::Member1;
   }
-  if (g.Yes("south")) in.optLatSouth = OptionChoice::Member0;
-  if (g.Yes("north")) in.optLatSouth = OptionChoice::Member1;
-  if (g.Yes("east")) in.optLongEast = OptionChoice::Member0;
-  if (g.Yes("west")) in.optLongEast = OptionChoice::Member1;
-  if (const std::string* v = g.Value("lat-deg")) in.txtLatD = DegreeBox(*v, "--lat-deg");
-  if (const std::string* v = g.Value("lat-min")) in.txtLatM = DegreeBox(*v, "--lat-min");
-  if (const std::string* v = g.Value("lon-deg")) in.txtLonD = DegreeBox(*v, "--lon-deg");
-  if (const std::string* v = g.Value("lon-min")) in.txtLonM = DegreeBox(*v, "--lon-min");
+  if (g.Yes(Option("south"))) in.optLatSouth = OptionChoice::Member0;
+  if (g.Yes(Option("north"))) in.optLatSouth = OptionChoice::Member1;
+  if (g.Yes(Option("east"))) in.optLongEast = OptionChoice::Member0;
+  if (g.Yes(Option("west"))) in.optLongEast = OptionChoice::Member1;
+  if (const std::string* v = g.Value(Option("lat-deg"))) in.txtLatD = DegreeBox(*v, "--lat-deg");
+  if (const std::string* v = g.Value(Option("lat-min"))) in.txtLatM = DegreeBox(*v, "--lat-min");
+  if (const std::string* v = g.Value(Option("lon-deg"))) in.txtLonD = DegreeBox(*v, "--lon-deg");
+  if (const std::string* v = g.Value(Option("lon-min"))) in.txtLonM = DegreeBox(*v, "--lon-min");
 }
 
 }  // namespace
@@ -154,19 +179,19 @@ FilledInputs EntryInputsFrom(const BirthValues& values, PlaceFinder& places) {
   FilledInputs out{EntryInputs::StartState(), std::nullopt};
   EntryInputs& in = out.inputs;
   FillMoment(g, in);
-  if (const std::string* phrase = g.Value("place")) out.zoneProblem = FillPlace(*phrase, places, zones, in);
-  if (const std::string* v = g.Value("name")) in.txtName = *v;
-  if (const std::string* v = g.Value("zone")) {
+  if (const std::string* phrase = g.Value(Option("place"))) out.zoneProblem = FillPlace(*phrase, places, zones, in);
+  if (const std::string* v = g.Value(Option("name"))) in.txtName = *v;
+  if (const std::string* v = g.Value(Option("zone"))) {
     in.cboTimeZone = ZoneRow(zones, ParseZoneSlot(*v, zones, "--zone"));
     out.zoneProblem.reset();
   }
-  if (const std::string* v = g.Value("dst")) {
+  if (const std::string* v = g.Value(Option("dst"))) {
     in.chkDST = ParseYesNo(*v, "--dst") ? CheckState::Ticked : CheckState::Unticked;
   }
   FillCoordinates(g, in);
-  if (const std::string* v = g.Value("city")) in.txtCity = *v;
-  if (const std::string* v = g.Value("state")) in.txtState = *v;
-  if (const std::string* v = g.Value("country")) in.txtCountry = *v;
+  if (const std::string* v = g.Value(Option("city"))) in.txtCity = *v;
+  if (const std::string* v = g.Value(Option("state"))) in.txtState = *v;
+  if (const std::string* v = g.Value(Option("country"))) in.txtCountry = *v;
   return out;
 }
 
