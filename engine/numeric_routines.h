@@ -32,6 +32,10 @@ double JulianDayNumber(int year, int month, int day);
 //        example "(M/D/Y) 1/1/2000" for 2451545.
 std::string FormatCalendarDate(double julianDay);
 
+// The same text appended to `out`. Throws std::domain_error, before
+// appending anything, when julianDay is not finite or beyond 1e9 in size.
+void AppendCalendarDate(std::string& out, double julianDay);
+
 // Angle of the point (x, y).
 // Given: coordinates x and y. Returns: radians in -pi < angle <= pi; 0 at
 // the origin; pi for a point on the negative x-axis.
@@ -47,5 +51,8 @@ double ArcSin(double x);
 // A whole-number double written in plain decimal form, no leading zeros and
 // no fraction ("-3", "0", "2051").
 std::string WholeNumberText(double wholeNumber);
+
+// The same text appended to `out`; `out` is left as it was when it throws.
+void AppendWholeNumber(std::string& out, double wholeNumber);
 
 }  // namespace rizu

@@ -14,6 +14,16 @@ constexpr std::array<std::string_view, 12> kSignNames{"Aries", "Taurus",  "Gemin
                                                       "Leo",   "Virgo",   "Libra",       "Scorpio",
                                                       "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
+// Sign of a position text: its last three characters after trimming,
+// matched against the abbreviations in zodiac order.
+std::optional<std::size_t> SignIndexOf(std::string_view positionText) {
+  const std::string_view last = LastCodePoints(TrimBlanksView(positionText), 3);
+  for (std::size_t k = 0; k < kSignNames.size(); ++k) {
+    if (last == kSignAbbreviations.substr(3 * k, 3)) return k;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 const std::array<std::string_view, kMansionSlots> kMansionNames{
@@ -28,6 +38,12 @@ std::string_view SignAbbreviation(double signIndex) {
 }
 
 std::string FormatLongPosition(double degrees) {
+  std::string text;
+  WriteLongPosition(degrees, text);
+  return text;
+}
+
+void WriteLongPosition(double degrees, std::string& text) {
   const double a = std::abs(RequireBounded(degrees));
   double d = Int(a);
   const double f = a - d;
@@ -36,22 +52,19 @@ std::string FormatLongPosition(double degrees) {
   const double s = Int(60.0 * (mm - m));
   const double sign = Int(d / 30.0);
   while (d >= 30.0) d -= 30.0;
-  std::string text = WholeNumberText(d);
+  // Every part is a bounded whole number from here on: nothing below throws.
+  text.clear();
+  AppendWholeNumber(text, d);
   text += "\u00B0 ";
-  text += WholeNumberText(m);
+  AppendWholeNumber(text, m);
   text += "' ";
-  text += WholeNumberText(s);
+  AppendWholeNumber(text, s);
   text += "\" ";
   text += SignAbbreviation(sign);
-  return text;
 }
 
 std::optional<std::string> SignNameOf(std::string_view positionText) {
-  const std::string trimmed = TrimBlanks(positionText);
-  const std::string_view last = LastCodePoints(trimmed, 3);
-  for (std::size_t k = 0; k < kSignNames.size(); ++k) {
-    if (last == kSignAbbreviations.substr(3 * k, 3)) return std::string(kSignNames[k]);
-  }
+  if (const std::optional<std::size_t> k = SignIndexOf(positionText)) return std::string(kSignNames[*k]);
   return std::nullopt;
 }
 
@@ -66,7 +79,7 @@ std::string MansionNameOf(double longitude) {
 }
 
 void UpdateSignName(std::string_view positionText, std::string& signName) {
-  if (auto name = SignNameOf(positionText)) signName = *name;
+  if (const std::optional<std::size_t> k = SignIndexOf(positionText)) signName = kSignNames[*k];
 }
 
 }  // namespace rizu

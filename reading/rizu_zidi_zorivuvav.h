@@ -32,6 +32,8 @@ struct RizuZidiZorivuvav {
   ReadingList SuggestionTexts;
   // kRetrogradeFlag (-1) or kDirectFlag (0) per ReadingSlot; slot 8 stays 0.
   std::array<std::int16_t, kReadingSlotCount> RetroFlags{};
+
+  friend bool operator==(const RizuZidiZorivuvav&, const RizuZidiZorivuvav&) = default;
 };
 
 }  // namespace rizu

@@ -7,12 +7,14 @@
 
 namespace rizu {
 
-std::string TrimBlanks(std::string_view text) {
+std::string_view TrimBlanksView(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, last - first + 1);
 }
+
+std::string TrimBlanks(std::string_view text) { return std::string(TrimBlanksView(text)); }
 
 namespace {
 
@@ -73,8 +75,8 @@ std::int64_t DecimalMagnitude(std::string_view s) {
 }  // namespace
 
 std::int16_t ToInteger16(std::string_view text) {
-  const std::string trimmed = TrimBlanks(text);
-  if (!IsPlainNumber(trimmed)) throw ConversionError("not a number: \"" + trimmed + "\"");
+  const std::string_view trimmed = TrimBlanksView(text);
+  if (!IsPlainNumber(trimmed)) throw ConversionError("not a number: \"" + std::string(trimmed) + "\"");
   std::string_view digits = trimmed;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   double value = 0;
@@ -82,14 +84,14 @@ std::int16_t ToInteger16(std::string_view text) {
   if (ec == std::errc::result_out_of_range) {
     // Beyond a double either way: a tiny value rounds to 0, a huge one is out
     // of range.
-    if (DecimalMagnitude(digits) > 0) throw ConversionError("number too large: \"" + trimmed + "\"");
+    if (DecimalMagnitude(digits) > 0) throw ConversionError("number too large: \"" + std::string(trimmed) + "\"");
     value = 0;
   } else if (ec != std::errc() || end != digits.data() + digits.size()) {
-    throw ConversionError("not a number: \"" + trimmed + "\"");
+    throw ConversionError("not a number: \"" + std::string(trimmed) + "\"");
   }
   const double rounded = std::nearbyint(value);  // default rounding: half to even
   if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
-    throw ConversionError("number out of the 16-bit range: \"" + trimmed + "\"");
+    throw ConversionError("number out of the 16-bit range: \"" + std::string(trimmed) + "\"");
   }
   return static_cast<std::int16_t>(rounded);
 }
