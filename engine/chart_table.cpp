@@ -1,5 +1,6 @@
 #include "engine/chart_table.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/ephemeris_western.h"
@@ -15,9 +16,11 @@ namespace {
 constexpr std::string_view kDegreeSign = "\u00B0";
 
 // A number text of one character or none gets a leading zero.
-void AppendTwoDigits(std::string& out, std::string_view text) {
-  if (text.size() <= 1) out += '0';
-  out += text;
+std::size_t TwoDigitSize(std::string_view digits) { return digits.size() <= 1 ? digits.size() + 1 : digits.size(); }
+
+char* PutTwoDigits(char* out, std::string_view digits) {
+  if (digits.size() <= 1) *out++ = '0';
+  return std::copy(digits.begin(), digits.end(), out);
 }
 
 }  // namespace
@@ -40,12 +43,13 @@ void WriteChartCell(std::string_view longText, std::string& cell) {
   const std::string_view degrees = TrimBlanksView(u.substr(0, p));
   const std::string_view minutes = TrimBlanksView(u.substr(afterDegree, minuteMark - afterDegree));
   const std::string_view sign = TrimBlanksView(LastCodePoints(longText, 3));
-  cell.clear();
-  AppendTwoDigits(cell, degrees);
-  cell += ' ';
-  cell += sign;
-  cell += ' ';
-  AppendTwoDigits(cell, minutes);
+  // Sized once and filled, rather than grown piece by piece.
+  cell.resize(TwoDigitSize(degrees) + 1 + sign.size() + 1 + TwoDigitSize(minutes));
+  char* out = PutTwoDigits(cell.data(), degrees);
+  *out++ = ' ';
+  out = std::copy(sign.begin(), sign.end(), out);
+  *out++ = ' ';
+  PutTwoDigits(out, minutes);
 }
 
 double GuardedAscendant(double ascendant) {

@@ -13,10 +13,7 @@ double CheckedDivide(double numerator, double denominator) {
   return numerator / denominator;
 }
 
-double RequireBounded(double x) {
-  if (!std::isfinite(x) || std::fabs(x) > 1e9) throw std::domain_error("value out of range");
-  return x;
-}
+void ThrowValueOutOfRange() { throw std::domain_error("value out of range"); }
 
 double JulianDayNumber(int year, int month, int day) {
   const double m = 12.0 * (year + 4800.0) + month - 3.0;

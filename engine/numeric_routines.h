@@ -14,10 +14,17 @@ inline double Int(double x) { return std::floor(x); }
 // Throws std::domain_error when the denominator is zero.
 double CheckedDivide(double numerator, double denominator);
 
+// The failure of RequireBounded, kept out of line: the check itself runs
+// many times in every calculation and is inlined.
+[[noreturn]] void ThrowValueOutOfRange();
+
 // Stops a calculation whose value left the finite range, so that no later
 // "while" reduction can run forever. Returns x unchanged when it is finite
 // and below 1e9 in size; throws std::domain_error otherwise.
-double RequireBounded(double x);
+inline double RequireBounded(double x) {
+  if (!std::isfinite(x) || std::fabs(x) > 1e9) ThrowValueOutOfRange();
+  return x;
+}
 
 // Julian day number of a civil date, at noon.
 // Given: year, month (1-12) and day as whole numbers; a day beyond the end

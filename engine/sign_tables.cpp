@@ -1,6 +1,8 @@
 #include "engine/sign_tables.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <stdexcept>
 
 #include "engine/numeric_routines.h"
@@ -23,6 +25,14 @@ std::optional<std::size_t> SignIndexOf(std::string_view positionText) {
   }
   return std::nullopt;
 }
+
+// Writes a small whole number at `out`, as WholeNumberText would; returns
+// the end of its digits. Room for 20 characters must be left at `out`.
+char* AppendSmallWhole(char* out, double wholeNumber) {
+  return std::to_chars(out, out + 20, static_cast<long long>(wholeNumber)).ptr;
+}
+
+char* AppendPiece(char* out, std::string_view piece) { return std::copy(piece.begin(), piece.end(), out); }
 
 }  // namespace
 
@@ -52,15 +62,18 @@ void WriteLongPosition(double degrees, std::string& text) {
   const double s = Int(60.0 * (mm - m));
   const double sign = Int(d / 30.0);
   while (d >= 30.0) d -= 30.0;
-  // Every part is a bounded whole number from here on: nothing below throws.
-  text.clear();
-  AppendWholeNumber(text, d);
-  text += "\u00B0 ";
-  AppendWholeNumber(text, m);
-  text += "' ";
-  AppendWholeNumber(text, s);
-  text += "\" ";
-  text += SignAbbreviation(sign);
+  // d is below 30, m and s below 60: the text (16 bytes at most) is put
+  // together on the stack and stored with one copy, and nothing below fails.
+  char buffer[64];
+  char* end = buffer;
+  end = AppendSmallWhole(end, d);
+  end = AppendPiece(end, "\u00B0 ");
+  end = AppendSmallWhole(end, m);
+  end = AppendPiece(end, "' ");
+  end = AppendSmallWhole(end, s);
+  end = AppendPiece(end, "\" ");
+  end = AppendPiece(end, SignAbbreviation(sign));
+  text.assign(buffer, end);
 }
 
 std::optional<std::string> SignNameOf(std::string_view positionText) {
