@@ -78,8 +78,7 @@ void AppendWholeNumber(std::string& out, double wholeNumber) {
   // as std::to_string would, without a string of its own.
   char digits[24];
   const long long value = static_cast<long long>(RequireBounded(wholeNumber));
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, end);
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 }  // namespace rizu
