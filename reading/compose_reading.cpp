@@ -24,6 +24,10 @@ constexpr bool kPlain = false;
 // out lasts until the next call; every sink copies what it is given.
 class ParagraphBuffer {
  public:
+  // Room for the longest paragraph (about 600 bytes) and its breaks, so the
+  // buffer is allocated once per reading.
+  ParagraphBuffer() { buffer_.reserve(1024); }
+
   std::string_view WithBreaks(std::string_view text, int breaks) {
     buffer_.assign(text);
     for (int i = 0; i < breaks; ++i) buffer_ += kLineBreak;
