@@ -7,7 +7,11 @@
 
 #include "engine/chart_table.h"
 #include "engine/moon_chart.h"
+#include "engine/numeric_routines.h"
+#include "engine/planet_longitudes.h"
 #include "engine/planet_position_western.h"
+#include "engine/time_constants.h"
+#include "engine/time_reduction.h"
 #include "entry/command/calculate_command.h"
 #include "entry/record/entry_inputs.h"
 
@@ -96,6 +100,39 @@ void BM_BuildChartTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildChartTable);
+
+// The floating-point work of the three engine steps alone, without a text:
+// the planets with their Kepler solutions, the Moon series and the
+// coordinate changes of the Moon chart. Every result must stay bit for bit,
+// so this is the part of a calculation that string work cannot shorten.
+void BM_EngineArithmetic(benchmark::State& state) {
+  const rizu::BirthRecord r = NewYorkRecord();
+  rizu::PlanetPositionWestern angles;
+  for (auto _ : state) {
+    rizu::ComputeChartAngles(r, angles);
+    const rizu::SignedBirth birth = rizu::ApplySignRules(r);
+    const double jd = rizu::JulianDayNumber(r.Year, r.Month, r.Day);
+    const double t0 = (jd - rizu::kJulianDay2000 - 0.5) / rizu::kDaysPerCentury;
+    const double t = (birth.universalHours / 24.0 + (jd - rizu::kJulianDay2000) - 0.5) / rizu::kDaysPerCentury;
+    const double obliquity = rizu::ObliquityDegrees(t);
+    benchmark::DoNotOptimize(rizu::SiderealOffsetAt(t));
+    const rizu::MoonSeriesPosition moon = rizu::MoonSeriesAt(t);
+    double declination = 0, rightAscension = 0, topoLongitude = 0;
+    rizu::EclipticToEquatorial(moon.longitude, moon.latitude, obliquity, declination, rightAscension);
+    const rizu::ObserverPlace observer = rizu::ObserverAt(birth.longitude, birth.GeographicLatitude(),
+                                                          rizu::GreenwichSiderealHours(t0, birth.universalHours));
+    rizu::TopocentricMoon(observer, moon.parallax, rightAscension, declination);
+    benchmark::DoNotOptimize(rizu::EquatorialToEcliptic(rightAscension, declination, obliquity, topoLongitude));
+
+    const rizu::LocalDateTime ut = rizu::UniversalMomentOf(r);
+    const double d = rizu::DaysSinceJ2000(ut.year, ut.month, ut.day, ut.hour, ut.minute);
+    const rizu::EarthPlace earth = rizu::EarthAt(d);
+    for (int k = 0; k < rizu::kPlanetIndexCount; ++k) benchmark::DoNotOptimize(rizu::PlanetLongitude(k, d, earth));
+    benchmark::DoNotOptimize(rizu::MoonNodeDegreesAt(d));
+    benchmark::DoNotOptimize(topoLongitude);
+  }
+}
+BENCHMARK(BM_EngineArithmetic);
 
 }  // namespace
 

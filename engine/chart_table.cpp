@@ -1,5 +1,6 @@
 #include "engine/chart_table.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/ephemeris_western.h"
@@ -14,26 +15,41 @@ namespace {
 
 constexpr std::string_view kDegreeSign = "\u00B0";
 
-std::string TwoDigits(std::string text) {
-  if (text.size() <= 1) text.insert(text.begin(), '0');
-  return text;
+// A number text of one character or none gets a leading zero.
+std::size_t TwoDigitSize(std::string_view digits) { return digits.size() <= 1 ? digits.size() + 1 : digits.size(); }
+
+char* PutTwoDigits(char* out, std::string_view digits) {
+  if (digits.size() <= 1) *out++ = '0';
+  return std::copy(digits.begin(), digits.end(), out);
 }
 
 }  // namespace
 
 std::string FormatChartCell(std::string_view longText) {
-  const std::string u = TrimBlanks(longText);
+  std::string cell;
+  WriteChartCell(longText, cell);
+  return cell;
+}
+
+void WriteChartCell(std::string_view longText, std::string& cell) {
+  const std::string_view u = TrimBlanksView(longText);
   const std::size_t p = u.find(kDegreeSign);
-  if (p == std::string::npos) throw std::invalid_argument("position text without a degree sign");
+  if (p == std::string_view::npos) throw std::invalid_argument("position text without a degree sign");
   const std::size_t afterDegree = p + kDegreeSign.size();
   const std::size_t minuteMark = u.find('\'');
-  if (minuteMark == std::string::npos || minuteMark < afterDegree) {
+  if (minuteMark == std::string_view::npos || minuteMark < afterDegree) {
     throw std::invalid_argument("position text without minutes");
   }
-  const std::string degrees = TrimBlanks(std::string_view(u).substr(0, p));
-  const std::string minutes = TrimBlanks(std::string_view(u).substr(afterDegree, minuteMark - afterDegree));
-  const std::string sign = TrimBlanks(LastCodePoints(longText, 3));
-  return TwoDigits(degrees) + " " + sign + " " + TwoDigits(minutes);
+  const std::string_view degrees = TrimBlanksView(u.substr(0, p));
+  const std::string_view minutes = TrimBlanksView(u.substr(afterDegree, minuteMark - afterDegree));
+  const std::string_view sign = TrimBlanksView(LastCodePoints(longText, 3));
+  // Sized once and filled, rather than grown piece by piece.
+  cell.resize(TwoDigitSize(degrees) + 1 + sign.size() + 1 + TwoDigitSize(minutes));
+  char* out = PutTwoDigits(cell.data(), degrees);
+  *out++ = ' ';
+  out = std::copy(sign.begin(), sign.end(), out);
+  *out++ = ' ';
+  PutTwoDigits(out, minutes);
 }
 
 double GuardedAscendant(double ascendant) {
@@ -52,20 +68,20 @@ void BuildChartTable(const BirthRecord& record, const EphemerisWestern& ephemeri
   for (int k = 0; k < kPlanetIndexCount; ++k) {
     const auto slot = static_cast<std::size_t>(k);
     state.PlanetLongitudes[slot] = PlanetLongitude(k, d, earth);
-    state.PlanetTexts[slot] = FormatLongPosition(*state.PlanetLongitudes[slot]);
+    WriteLongPosition(*state.PlanetLongitudes[slot], state.PlanetTexts[slot]);
   }
 
   state.MoonNodeDegrees = MoonNodeDegreesAt(d);
-  state.NorthNodeText = FormatLongPosition(state.MoonNodeDegrees);
-  state.SouthNodeText = FormatLongPosition(SouthNodeDegrees(state.MoonNodeDegrees));
-  state.AscendantText = FormatLongPosition(GuardedAscendant(state.Ascendant));
+  WriteLongPosition(state.MoonNodeDegrees, state.NorthNodeText);
+  WriteLongPosition(SouthNodeDegrees(state.MoonNodeDegrees), state.SouthNodeText);
+  WriteLongPosition(GuardedAscendant(state.Ascendant), state.AscendantText);
 
   // Cell order follows kBodyNames; the Moon comes from the Moon chart.
   const std::array<const std::string*, 11> sources{
       &state.PlanetTexts[2], &ephemeris.MoonPositionText, &state.PlanetTexts[0], &state.PlanetTexts[1],
       &state.PlanetTexts[3], &state.PlanetTexts[4],       &state.PlanetTexts[5], &state.PlanetTexts[6],
       &state.PlanetTexts[7], &state.PlanetTexts[8],       &state.AscendantText};
-  for (std::size_t row = 0; row < sources.size(); ++row) state.ChartCells[row] = FormatChartCell(*sources[row]);
+  for (std::size_t row = 0; row < sources.size(); ++row) WriteChartCell(*sources[row], state.ChartCells[row]);
 }
 
 }  // namespace rizu

@@ -21,6 +21,10 @@ inline constexpr std::array<std::string_view, 11> kBodyNames{
 //   minute mark after it (an empty Moon position, for one).
 std::string FormatChartCell(std::string_view longText);
 
+// The same cell written over `cell`, whose storage is reused; `cell` is left
+// as it was when it throws. `longText` must not lie in `cell`.
+void WriteChartCell(std::string_view longText, std::string& cell);
+
 // The ascendant's angle for its long-form text: below 0 gets 360 added,
 // above 360 gets 360 taken off, once each.
 double GuardedAscendant(double ascendant);

@@ -30,6 +30,8 @@ struct EphemerisWestern {
   std::string CurrentPeriods;
   std::string TopoCurrentPeriods;
   std::string MoonSignName;
+
+  friend bool operator==(const EphemerisWestern&, const EphemerisWestern&) = default;
 };
 
 }  // namespace rizu

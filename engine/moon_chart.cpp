@@ -111,14 +111,19 @@ double FirstPeriodEnd(double julianDay, const LordShare& share) {
   return julianDay + kDaysPerYear * PeriodYearsOf(share.lord) * share.remaining;
 }
 
-std::string NextPeriodText(int lord, double firstEnd) {
+// The next major period and the day it starts, "Ve/Ve  (M/D/Y) 3/5/1975",
+// written over `text`; `text` is left as it was when it throws.
+void WriteNextPeriodText(int lord, double firstEnd, std::string& text) {
   const std::string_view code = LordCode(NextLord(lord));
-  std::string text(code);
+  // The date fails only for a day out of range, checked here before the
+  // text is touched.
+  RequireBounded(firstEnd);
+  text.clear();
+  text += code;
   text += '/';
   text += code;
   text += "  ";
-  text += FormatCalendarDate(firstEnd);
-  return text;
+  AppendCalendarDate(text, firstEnd);
 }
 
 // Half to the even neighbour, as the day difference has always been rounded.
@@ -245,18 +250,18 @@ void DeriveMoonChart(const BirthRecord& record, const CivilDate& today, Ephemeri
 
   // Geocentric results.
   s.MoonLongitude = WithSiderealOffset(s.MoonLongitude, s.SiderealOffset);
-  s.MoonPositionText = FormatLongPosition(s.MoonLongitude);
+  WriteLongPosition(s.MoonLongitude, s.MoonPositionText);
   s.MoonMansion = MansionNameOf(s.MoonLongitude);
   const LordShare geo = LordOf(s.MoonLongitude);
   const int sub = SubPeriodLord(geo.remaining, geo.lord);
   const int subSub = SubSubPeriodLord(geo.remaining, geo.lord);
   const double firstEnd = FirstPeriodEnd(jd, geo);
   s.BirthPeriods = PeriodCodes(geo.lord, sub, subSub);
-  s.NextPeriodStart = NextPeriodText(geo.lord, firstEnd);
+  WriteNextPeriodText(geo.lord, firstEnd, s.NextPeriodStart);
 
   // Topocentric results and their comparison.
   s.TopoMoonLongitude = WithSiderealOffset(s.TopoMoonLongitude, s.SiderealOffset);
-  s.TopoMoonPositionText = FormatLongPosition(s.TopoMoonLongitude);
+  WriteLongPosition(s.TopoMoonLongitude, s.TopoMoonPositionText);
   s.TopoMoonMansion = MansionNameOf(s.TopoMoonLongitude);
   const LordShare topo = LordOf(s.TopoMoonLongitude);
   const int topoSub = SubPeriodLord(topo.remaining, topo.lord);
@@ -264,8 +269,8 @@ void DeriveMoonChart(const BirthRecord& record, const CivilDate& today, Ephemeri
   const double diff = PeriodOffsetDays(jd, geo, topo);
   const int topoSubSub = SubSubPeriodLord(topo.remaining, topo.lord);
   s.TopoBirthPeriods = PeriodCodes(topo.lord, topoSub, topoSubSub);
-  s.TopoNextPeriodStart = NextPeriodText(topo.lord, topoFirstEnd);
-  s.PeriodOffsetText = PeriodOffsetText(diff);
+  WriteNextPeriodText(topo.lord, topoFirstEnd, s.TopoNextPeriodStart);
+  WritePeriodOffsetText(diff, s.PeriodOffsetText);
 
   // Periods running today: the cycle walked from the end of the birth's
   // first period starts with the lord after the birth lord.

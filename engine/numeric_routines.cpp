@@ -1,5 +1,6 @@
 #include "engine/numeric_routines.h"
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -12,10 +13,7 @@ double CheckedDivide(double numerator, double denominator) {
   return numerator / denominator;
 }
 
-double RequireBounded(double x) {
-  if (!std::isfinite(x) || std::fabs(x) > 1e9) throw std::domain_error("value out of range");
-  return x;
-}
+void ThrowValueOutOfRange() { throw std::domain_error("value out of range"); }
 
 double JulianDayNumber(int year, int month, int day) {
   const double m = 12.0 * (year + 4800.0) + month - 3.0;
@@ -26,6 +24,12 @@ double JulianDayNumber(int year, int month, int day) {
 }
 
 std::string FormatCalendarDate(double julianDay) {
+  std::string text;
+  AppendCalendarDate(text, julianDay);
+  return text;
+}
+
+void AppendCalendarDate(std::string& out, double julianDay) {
   double l = Int(RequireBounded(julianDay) + 0.5) + 68569.0;
   const double n = Int(4.0 * l / 146097.0);
   l = l - Int((146097.0 * n + 3.0) / 4.0);
@@ -36,7 +40,14 @@ std::string FormatCalendarDate(double julianDay) {
   l = Int(j / 11.0);
   const double month = j + 2.0 - 12.0 * l;
   const double year = 100.0 * (n - 49.0) + i + l;
-  return "(M/D/Y) " + WholeNumberText(month) + "/" + WholeNumberText(day) + "/" + WholeNumberText(year);
+  // A bounded day gives month, day and year far inside the bound, so the
+  // appends below cannot fail.
+  out += "(M/D/Y) ";
+  AppendWholeNumber(out, month);
+  out += '/';
+  AppendWholeNumber(out, day);
+  out += '/';
+  AppendWholeNumber(out, year);
 }
 
 double TwoArgArctan(double x, double y) {
@@ -57,7 +68,17 @@ double ArcSin(double x) {
 }
 
 std::string WholeNumberText(double wholeNumber) {
-  return std::to_string(static_cast<long long>(RequireBounded(wholeNumber)));
+  std::string text;
+  AppendWholeNumber(text, wholeNumber);
+  return text;
+}
+
+void AppendWholeNumber(std::string& out, double wholeNumber) {
+  // Within the bound a long long holds the value exactly; to_chars writes it
+  // as std::to_string would, without a string of its own.
+  char digits[24];
+  const long long value = static_cast<long long>(RequireBounded(wholeNumber));
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 }  // namespace rizu

@@ -14,10 +14,17 @@ inline double Int(double x) { return std::floor(x); }
 // Throws std::domain_error when the denominator is zero.
 double CheckedDivide(double numerator, double denominator);
 
+// The failure of RequireBounded, kept out of line: the check itself runs
+// many times in every calculation and is inlined.
+[[noreturn]] void ThrowValueOutOfRange();
+
 // Stops a calculation whose value left the finite range, so that no later
 // "while" reduction can run forever. Returns x unchanged when it is finite
 // and below 1e9 in size; throws std::domain_error otherwise.
-double RequireBounded(double x);
+inline double RequireBounded(double x) {
+  if (!std::isfinite(x) || std::fabs(x) > 1e9) ThrowValueOutOfRange();
+  return x;
+}
 
 // Julian day number of a civil date, at noon.
 // Given: year, month (1-12) and day as whole numbers; a day beyond the end
@@ -31,6 +38,10 @@ double JulianDayNumber(int year, int month, int day);
 //        next day). Returns: "(M/D/Y) " followed by month/day/year, for
 //        example "(M/D/Y) 1/1/2000" for 2451545.
 std::string FormatCalendarDate(double julianDay);
+
+// The same text appended to `out`. Throws std::domain_error, before
+// appending anything, when julianDay is not finite or beyond 1e9 in size.
+void AppendCalendarDate(std::string& out, double julianDay);
 
 // Angle of the point (x, y).
 // Given: coordinates x and y. Returns: radians in -pi < angle <= pi; 0 at
@@ -47,5 +58,8 @@ double ArcSin(double x);
 // A whole-number double written in plain decimal form, no leading zeros and
 // no fraction ("-3", "0", "2051").
 std::string WholeNumberText(double wholeNumber);
+
+// The same text appended to `out`; `out` is left as it was when it throws.
+void AppendWholeNumber(std::string& out, double wholeNumber);
 
 }  // namespace rizu

@@ -67,17 +67,34 @@ std::string PeriodsAtDay(double days, int cycleStartLord) {
 
 std::string PeriodOffsetText(double diff) {
   std::string text;
+  WritePeriodOffsetText(diff, text);
+  return text;
+}
+
+void WritePeriodOffsetText(double diff, std::string& text) {
+  // Each part is checked as soon as it is known, before the reduction that
+  // follows it, and all of them before the first character is written.
   const double years = Int(diff / kDaysPerYear);
   if (years != 0) {
-    text = WholeNumberText(years) + " year ";
+    RequireBounded(years);
     diff -= years * kDaysPerYear;
   }
   const double months = Int(diff / kDaysPerMonth);
-  if (months != 0) text += WholeNumberText(months) + " month(s) ";
+  if (months != 0) RequireBounded(months);
   double days = diff;
   while (days >= kDaysPerMonth) days -= kDaysPerMonth;
-  text += WholeNumberText(Int(days)) + " days";
-  return text;
+  const double wholeDays = RequireBounded(Int(days));
+  text.clear();
+  if (years != 0) {
+    AppendWholeNumber(text, years);
+    text += " year ";
+  }
+  if (months != 0) {
+    AppendWholeNumber(text, months);
+    text += " month(s) ";
+  }
+  AppendWholeNumber(text, wholeDays);
+  text += " days";
 }
 
 std::string_view LordCode(int lord) {

@@ -61,4 +61,8 @@ std::string PeriodsAtDay(double days, int cycleStartLord);
 //   days and months of 30 are left out when zero.
 std::string PeriodOffsetText(double days);
 
+// The same text written over `text`, whose storage is reused; `text` is left
+// as it was when it throws.
+void WritePeriodOffsetText(double days, std::string& text);
+
 }  // namespace rizu

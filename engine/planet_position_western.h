@@ -38,6 +38,8 @@ struct PlanetPositionWestern {
   std::string AscendantText;
   // Compact cells parallel to kBodyNames.
   std::array<std::string, 11> ChartCells{};
+
+  friend bool operator==(const PlanetPositionWestern&, const PlanetPositionWestern&) = default;
 };
 
 // Chart-angle clock then ascendant: universal hours, centuries since 1900,

@@ -23,6 +23,10 @@ std::string_view SignAbbreviation(double signIndex);
 // Throws std::domain_error for a non-finite or absurdly large angle.
 std::string FormatLongPosition(double degrees);
 
+// The same text written over `text`, whose storage is reused; `text` is left
+// as it was when it throws.
+void WriteLongPosition(double degrees, std::string& text);
+
 // Full sign name of a position text: its last three characters after
 // trimming, matched against the abbreviations in zodiac order. Nothing when
 // none matches (an empty text, or a position of exactly 360).

@@ -19,31 +19,44 @@ constexpr std::string_view kNotApplicableSentence = "This Past Life Reading is n
 constexpr bool kBold = true;
 constexpr bool kPlain = false;
 
-// text followed by `breaks` line breaks
-std::string WithBreaks(std::string_view text, int breaks) {
-  std::string out(text);
-  for (int i = 0; i < breaks; ++i) out += kLineBreak;
-  return out;
-}
+// Joins a paragraph to the line breaks after it in one buffer that the whole
+// reading reuses, instead of a new string per paragraph. Each view it hands
+// out lasts until the next call; every sink copies what it is given.
+class ParagraphBuffer {
+ public:
+  // Room for the longest paragraph (about 600 bytes) and its breaks, so the
+  // buffer is allocated once per reading.
+  ParagraphBuffer() { buffer_.reserve(1024); }
 
-void WritePlanetBlock(const RizuZidiZorivuvav& state, ReadingSlot k, ReadingSink& sink) {
+  std::string_view WithBreaks(std::string_view text, int breaks) {
+    buffer_.assign(text);
+    for (int i = 0; i < breaks; ++i) buffer_ += kLineBreak;
+    return buffer_;
+  }
+
+ private:
+  std::string buffer_;
+};
+
+void WritePlanetBlock(const RizuZidiZorivuvav& state, ReadingSlot k, ParagraphBuffer& paragraph, ReadingSink& sink) {
   // The title is the only underlined text of the reading.
   sink.SetUnderline(true);
-  sink.AppendText(kBold, kDarkRed, WithBreaks(state.ReadingTitles[k], 2));
+  sink.AppendText(kBold, kDarkRed, paragraph.WithBreaks(state.ReadingTitles[k], 2));
   sink.SetUnderline(false);
   sink.AppendText(kBold, kBlack, kFeaturesHeading);
-  sink.AppendText(kPlain, kBlack, WithBreaks(state.PresentLifeTexts[k], 2));
+  sink.AppendText(kPlain, kBlack, paragraph.WithBreaks(state.PresentLifeTexts[k], 2));
   sink.AppendText(kBold, kBlack, kPastLifeHeading);
-  sink.AppendText(kPlain, kBlack, WithBreaks(state.PastLifeTexts[k], 2));
+  sink.AppendText(kPlain, kBlack, paragraph.WithBreaks(state.PastLifeTexts[k], 2));
   sink.AppendText(kBold, kBlack, kEffectsHeading);
-  sink.AppendText(kPlain, kBlack, WithBreaks(state.EffectsTexts[k], 2));
+  sink.AppendText(kPlain, kBlack, paragraph.WithBreaks(state.EffectsTexts[k], 2));
   sink.AppendText(kBold, kBlack, kSuggestionHeading);
-  sink.AppendText(kPlain, kBlack, WithBreaks(state.SuggestionTexts[k], 3));
+  sink.AppendText(kPlain, kBlack, paragraph.WithBreaks(state.SuggestionTexts[k], 3));
 }
 
 void WriteEmptyChartBlock(ReadingSink& sink) {
-  sink.AppendText(kPlain, kBlack, WithBreaks(IntroText, 2));
-  sink.AppendText(kBold, kBlack, WithBreaks(kNoRetrogradeSentence, 2));
+  ParagraphBuffer paragraph;
+  sink.AppendText(kPlain, kBlack, paragraph.WithBreaks(IntroText, 2));
+  sink.AppendText(kBold, kBlack, paragraph.WithBreaks(kNoRetrogradeSentence, 2));
   sink.AppendText(kBold, kBlack, kNotApplicableSentence);
 }
 
@@ -75,10 +88,11 @@ void ComposeReading(const BirthRecord& record, RizuZidiZorivuvav& state, const R
 
 void ComposeReadingFromFlags(const RizuZidiZorivuvav& state, ReadingSink& sink) {
   bool anyRetrograde = false;
+  ParagraphBuffer paragraph;
   for (ReadingSlot k = 0; k < kReadingPlanetCount; ++k) {
     if (state.RetroFlags[k] != kDirectFlag) {
       anyRetrograde = true;
-      WritePlanetBlock(state, k, sink);
+      WritePlanetBlock(state, k, paragraph, sink);
     }
   }
   if (!anyRetrograde) WriteEmptyChartBlock(sink);

@@ -22,8 +22,9 @@ inline constexpr std::int16_t kDirectFlag = 0;
 
 using ReadingList = std::array<std::string, kReadingSlotCount>;
 
-// State of the reading module: the fixed texts, reloaded by every
-// calculation, and the retrograde answers of the last composed reading.
+// State of the reading module: the fixed texts, put in place by the
+// calculation's load step, and the retrograde answers of the last composed
+// reading.
 struct RizuZidiZorivuvav {
   ReadingList ReadingTitles;
   ReadingList PresentLifeTexts;
@@ -32,6 +33,8 @@ struct RizuZidiZorivuvav {
   ReadingList SuggestionTexts;
   // kRetrogradeFlag (-1) or kDirectFlag (0) per ReadingSlot; slot 8 stays 0.
   std::array<std::int16_t, kReadingSlotCount> RetroFlags{};
+
+  friend bool operator==(const RizuZidiZorivuvav&, const RizuZidiZorivuvav&) = default;
 };
 
 }  // namespace rizu

@@ -58,8 +58,19 @@ std::vector<std::string> CalculateCommand::Run(const EntryInputs& in, ReadingSin
   failures_.clear();
   BirthRecord& r = record_;
 
-  RunStep("LoadTimeZoneTable", [&] { LoadTimeZoneTable(zones_); });
-  RunStep("LoadReadingTexts", [&] { LoadReadingTexts(reading_); });
+  // The zone table and the reading texts are fixed, and nothing but these
+  // loads writes them in this command's state: once a load has gone through,
+  // the state already holds what it would write again.
+  RunStep("LoadTimeZoneTable", [&] {
+    if (zonesLoaded_) return;
+    LoadTimeZoneTable(zones_);
+    zonesLoaded_ = true;
+  });
+  RunStep("LoadReadingTexts", [&] {
+    if (readingTextsLoaded_) return;
+    LoadReadingTexts(reading_);
+    readingTextsLoaded_ = true;
+  });
   RunStep("Name", [&] { r.Name = TrimBlanks(in.txtName); });
   RunStep("Month", [&] {
     if (in.cboMonth.index < -1 || in.cboMonth.index > 11) throw std::out_of_range("month position");

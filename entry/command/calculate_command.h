@@ -62,6 +62,10 @@ class CalculateCommand {
 
   TodayClock today_;
   TimeZoneTable zones_;
+  // Whether zones_ and the texts of reading_ hold their fixed values; only
+  // the two load steps write them, and only Run calls those.
+  bool zonesLoaded_ = false;
+  bool readingTextsLoaded_ = false;
   BirthRecord record_;
   RizuZidiZorivuvav reading_;
   Retrogrades retro_;

@@ -4,15 +4,18 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace rizu {
 
-std::string TrimBlanks(std::string_view text) {
+std::string_view TrimBlanksView(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, last - first + 1);
 }
+
+std::string TrimBlanks(std::string_view text) { return std::string(TrimBlanksView(text)); }
 
 namespace {
 
@@ -70,28 +73,49 @@ std::int64_t DecimalMagnitude(std::string_view s) {
   return magnitude;
 }
 
+// An optional minus sign and one to nine digits, nothing else: what the
+// fields nearly always hold. Read without the floating-point parser; nine
+// digits fit an int, and a double holds the value exactly, as the parser
+// would give it.
+std::optional<int> ShortWholeNumber(std::string_view s) {
+  const bool negative = !s.empty() && s.front() == '-';
+  if (negative) s.remove_prefix(1);
+  if (s.empty() || s.size() > 9) return std::nullopt;
+  int value = 0;
+  for (const char c : s) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return negative ? -value : value;
+}
+
+// A whole number as a 16-bit integer; `text` names it in the failure.
+std::int16_t InRange16(double rounded, std::string_view text) {
+  if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
+    throw ConversionError("number out of the 16-bit range: \"" + std::string(text) + "\"");
+  }
+  return static_cast<std::int16_t>(rounded);
+}
+
 }  // namespace
 
 std::int16_t ToInteger16(std::string_view text) {
-  const std::string trimmed = TrimBlanks(text);
-  if (!IsPlainNumber(trimmed)) throw ConversionError("not a number: \"" + trimmed + "\"");
+  const std::string_view trimmed = TrimBlanksView(text);
+  if (!IsPlainNumber(trimmed)) throw ConversionError("not a number: \"" + std::string(trimmed) + "\"");
   std::string_view digits = trimmed;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  if (const std::optional<int> whole = ShortWholeNumber(digits)) return InRange16(*whole, trimmed);
   double value = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (ec == std::errc::result_out_of_range) {
     // Beyond a double either way: a tiny value rounds to 0, a huge one is out
     // of range.
-    if (DecimalMagnitude(digits) > 0) throw ConversionError("number too large: \"" + trimmed + "\"");
+    if (DecimalMagnitude(digits) > 0) throw ConversionError("number too large: \"" + std::string(trimmed) + "\"");
     value = 0;
   } else if (ec != std::errc() || end != digits.data() + digits.size()) {
-    throw ConversionError("not a number: \"" + trimmed + "\"");
+    throw ConversionError("not a number: \"" + std::string(trimmed) + "\"");
   }
-  const double rounded = std::nearbyint(value);  // default rounding: half to even
-  if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
-    throw ConversionError("number out of the 16-bit range: \"" + trimmed + "\"");
-  }
-  return static_cast<std::int16_t>(rounded);
+  return InRange16(std::nearbyint(value), trimmed);  // default rounding: half to even
 }
 
 }  // namespace rizu

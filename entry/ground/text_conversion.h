@@ -17,6 +17,9 @@ class ConversionError : public std::runtime_error {
 // space are part of the text).
 std::string TrimBlanks(std::string_view text);
 
+// The same trimmed text as a view into `text`, for readers that need no copy.
+std::string_view TrimBlanksView(std::string_view text);
+
 // Converts a text to a 16-bit signed integer the way the entry window's
 // fields are read: surrounding blanks ignored, an optional sign, digits with
 // an optional fraction and exponent; a fraction is rounded to the nearest

@@ -15,6 +15,8 @@ struct TimeZoneTable {
   std::array<std::string, ZoneSlotCount> ZoneRowText;
   std::array<std::string, ZoneSlotCount> ZoneHourText;
   std::array<std::string, ZoneSlotCount> ZoneMinuteText;
+
+  friend bool operator==(const TimeZoneTable&, const TimeZoneTable&) = default;
 };
 
 // Writes slots 0-70 of all three columns; slot 71 is not touched.

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
+#include <string>
+
 #include "engine/ephemeris_western.h"
+#include "engine/period_lords.h"
 #include "engine/planet_position_western.h"
+#include "engine/sign_tables.h"
 
 namespace rizu {
 namespace {
@@ -100,6 +105,30 @@ TEST(BuildChartTableTest, NoCalendarMomentKeepsEverything) {
   EXPECT_EQ(s.DaysSinceJ2000, 42.0);
   EXPECT_FALSE(s.PlanetLongitudes[0].has_value());
   EXPECT_EQ(s.ChartCells[0], "old");
+}
+
+// The chart's texts are written over the previous calculation's: a longer
+// old text leaves nothing behind, and a write that fails leaves the old text.
+TEST(WriteChartTextsTest, ReplaceTheOldTextOrLeaveItWhole) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::string text = "a much longer text from an earlier run";
+  WriteLongPosition(281.5, text);
+  EXPECT_EQ(text, FormatLongPosition(281.5));
+  EXPECT_THROW(WriteLongPosition(nan, text), std::domain_error);
+  EXPECT_EQ(text, FormatLongPosition(281.5));
+
+  std::string cell = "a much longer cell from an earlier run";
+  WriteChartCell("1\u00B0 2' 3\" Ari", cell);
+  EXPECT_EQ(cell, "01 Ari 02");
+  EXPECT_THROW(WriteChartCell("", cell), std::invalid_argument);
+  EXPECT_EQ(cell, "01 Ari 02");
+
+  std::string offset = "a much longer offset from an earlier run";
+  WritePeriodOffsetText(17, offset);
+  EXPECT_EQ(offset, "17 days");
+  EXPECT_THROW(WritePeriodOffsetText(nan, offset), std::domain_error);
+  EXPECT_THROW(WritePeriodOffsetText(1e300, offset), std::domain_error);
+  EXPECT_EQ(offset, "17 days");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <iomanip>
 #include <ostream>
+#include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "engine/angle_constants.h"
 
@@ -99,6 +101,29 @@ TEST(IntTest, RoundsTowardsMinusInfinity) {
   EXPECT_EQ(Int(2.7), 2.0);
   EXPECT_EQ(Int(-2.2), -3.0);
   EXPECT_EQ(Int(-3.0), -3.0);
+}
+
+TEST(WholeNumberTextTest, WritesWhatToStringWrites) {
+  for (const double x : {0.0, -0.0, 1.0, -1.0, 7.0, 29.0, 59.0, -3.0, 2051.0, -32768.0, 123456789.0, -999999999.0,
+                         1e9, -1e9, 2.7, -2.7}) {
+    EXPECT_EQ(WholeNumberText(x), std::to_string(static_cast<long long>(x))) << "for " << x;
+  }
+  std::string text = "kept";
+  AppendWholeNumber(text, -12.0);
+  EXPECT_EQ(text, "kept-12");
+  EXPECT_THROW(AppendWholeNumber(text, std::numeric_limits<double>::quiet_NaN()), std::domain_error);
+  EXPECT_THROW(AppendWholeNumber(text, 1e10), std::domain_error);
+  EXPECT_EQ(text, "kept-12") << "a failed append leaves the text alone";
+}
+
+// The calendar date checks only the day it is given: anything within the
+// bound gives month, day and year that can be written.
+TEST(FormatCalendarDateTest, EveryBoundedDayHasAText) {
+  EXPECT_NO_THROW(FormatCalendarDate(1e9));
+  EXPECT_NO_THROW(FormatCalendarDate(-1e9));
+  std::string text = "kept";
+  EXPECT_THROW(AppendCalendarDate(text, std::numeric_limits<double>::infinity()), std::domain_error);
+  EXPECT_EQ(text, "kept");
 }
 
 }  // namespace

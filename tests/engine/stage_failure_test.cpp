@@ -2,6 +2,7 @@
 
 #include "entry/command/calculate_command.h"
 #include "entry/record/entry_inputs.h"
+#include "reading/run_recorder.h"
 
 namespace rizu {
 namespace {
@@ -78,6 +79,57 @@ TEST(CalculateCommandEngineTest, FailedChartTableKeepsThePreviousTable) {
   EXPECT_EQ(after.UtMoment, before.UtMoment);
   EXPECT_NE(after.CenturiesT, before.CenturiesT) << "the chart-angle clock ran on the new birth";
   EXPECT_NE(command.Ephemeris().MoonPositionText, moonBefore.MoonPositionText);
+}
+
+// The calculation writes its texts over the previous run's in place and
+// loads its fixed tables once; a command that has run other births before,
+// failed ones among them, must still leave exactly what a new command leaves.
+TEST(CalculateCommandEngineTest, ReusedCommandLeavesWhatANewOneLeaves) {
+  struct Birth {
+    const char* label;
+    EntryInputs in;
+  };
+  std::vector<Birth> births;
+  births.push_back({"J2000 noon", Greenwich(2000, 0, 1)});
+  EntryInputs south = Greenwich(2050, 11, 31);
+  south.txtLatD = "33";
+  south.txtLatM = "52";
+  south.optLatSouth = OptionChoice::Member0;
+  south.txtLonD = "151";
+  south.optLongEast = OptionChoice::Member0;
+  south.cboTimeZone = {"Australian Central Daylight Time,ACDT,+10.5", 5};
+  south.chkDST = CheckState::Ticked;
+  births.push_back({"south east, half-hour zone", south});
+  births.push_back({"29 February 1900 (chart table fails)", Greenwich(1900, 1, 29)});
+  EntryInputs oddLatitude = Greenwich(1900, 0, 1);
+  oddLatitude.txtLatD = "4x";
+  births.push_back({"latitude 4x (field fails)", oddLatitude});
+  EntryInputs west = Greenwich(1975, 2, 5);
+  west.cboTimeZone = {"Newfoundland Standard Time,NST,-3.5", 50};
+  west.txtLonD = "52";
+  west.optLongEast = OptionChoice::Member1;
+  births.push_back({"Newfoundland", west});
+  births.push_back({"J2000 noon again", Greenwich(2000, 0, 1)});
+
+  const auto today = [] { return CivilDate{2026, 12, 12}; };
+  CalculateCommand reused(today);
+  int compared = 0;
+  for (const Birth& b : births) {
+    RunRecorder reusedSink;
+    const std::vector<std::string> failures = reused.Run(b.in, reusedSink);
+    if (!failures.empty()) continue;  // a failed step keeps earlier values, which a new command lacks
+    CalculateCommand fresh(today);
+    RunRecorder freshSink;
+    ASSERT_EQ(fresh.Run(b.in, freshSink), failures) << b.label;
+    EXPECT_TRUE(reused.Record() == fresh.Record()) << b.label;
+    EXPECT_TRUE(reused.Zones() == fresh.Zones()) << b.label;
+    EXPECT_TRUE(reused.Reading() == fresh.Reading()) << b.label;
+    EXPECT_TRUE(reused.Ephemeris() == fresh.Ephemeris()) << b.label;
+    EXPECT_TRUE(reused.PlanetPosition() == fresh.PlanetPosition()) << b.label;
+    EXPECT_EQ(reusedSink.Runs(), freshSink.Runs()) << b.label;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 4) << "the two failing births are the only ones left out";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rizu {
 namespace {
@@ -49,6 +50,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{".", std::nullopt}, Conversion{"-", std::nullopt}, Conversion{"1e", std::nullopt},
                       Conversion{"inf", std::nullopt}, Conversion{"nan", std::nullopt},
                       Conversion{"0x10", std::nullopt}, Conversion{"\xC3\xA9", std::nullopt}));
+
+// Plain whole numbers take a shorter way than texts with a fraction or an
+// exponent; both ways must agree on every value and on every failure.
+TEST(ToInteger16, WholeNumbersAgreeWithTheirDecimalForms) {
+  const auto outcome = [](const std::string& text) -> std::optional<int> {
+    try {
+      return ToInteger16(text);
+    } catch (const ConversionError&) {
+      return std::nullopt;
+    }
+  };
+  std::vector<long long> values{-999999999, -1000000000, 999999999, 1000000000, -32769, -32768, 32767, 32768, 0};
+  for (long long n = -40000; n <= 40000; n += 7) values.push_back(n);
+  for (const long long n : values) {
+    const std::string digits = std::to_string(n < 0 ? -n : n);
+    const std::string sign = n < 0 ? "-" : "";
+    const std::optional<int> decimal = outcome(sign + digits + ".0");
+    for (const std::string& text : {sign + digits, sign + "00" + digits, " " + sign + digits + " ",
+                                    (n < 0 ? sign : "+") + digits}) {
+      EXPECT_EQ(outcome(text), decimal) << "text \"" << text << "\"";
+    }
+  }
+  EXPECT_EQ(outcome("-0"), 0);
+  EXPECT_EQ(outcome("000000000000032767"), 32767) << "more than nine digits take the long way";
+}
 
 TEST(TrimBlanks, RemovesOnlyLeadingAndTrailingSpaces) {
   EXPECT_EQ(TrimBlanks("  Ann Lee  "), "Ann Lee");
