@@ -1,7 +1,5 @@
 #include "cli/calendar_json.h"
 
-#include <tuple>
-
 namespace rizu::cli {
 namespace {
 
@@ -50,8 +48,6 @@ void WritePlanet(JsonWriter& json, std::size_t slot, const PlanetCalendar& row, 
   json.EndObject();
 }
 
-long IndexOr(const std::optional<RetrogradePeriod>& p) { return p ? static_cast<long>(p->index) : -1; }
-
 }  // namespace
 
 std::string_view CalendarJsonCache::Period(std::size_t slot, const RetrogradePeriod& period) {
@@ -65,28 +61,6 @@ std::string_view CalendarJsonCache::Period(std::size_t slot, const RetrogradePer
   return text;
 }
 
-std::string_view CalendarJsonCache::Planet(std::size_t slot, const PlanetCalendar& row, bool forBirth) {
-  // The periods of a row follow one another in the tables, so the first one
-  // and their number name them all.
-  const PlanetKey key{slot,
-                      forBirth,
-                      row.retrograde,
-                      row.periods.empty() ? -1 : static_cast<long>(row.periods.front().index),
-                      row.periods.size(),
-                      IndexOr(row.during),
-                      IndexOr(row.before),
-                      IndexOr(row.after)};
-  if (const auto known = planets_.find(key); known != planets_.end()) return known->second;
-  std::string text;
-  JsonWriter json(text);
-  WritePlanet(json, slot, row, forBirth, this);
-  if (planets_.size() >= kMostPlanets) {
-    spare_ = std::move(text);
-    return spare_;
-  }
-  return planets_.emplace(key, std::move(text)).first->second;
-}
-
 void WriteCalendarJson(JsonWriter& json, const RetrogradeCalendar& calendar, CalendarJsonCache* cache) {
   json.BeginObject();
   json.Member("From", IsoDateText(calendar.from).View());
@@ -96,11 +70,7 @@ void WriteCalendarJson(JsonWriter& json, const RetrogradeCalendar& calendar, Cal
   json.BeginObject();
   for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
     json.Key(kPlanetNames[slot]);
-    if (cache) {
-      json.Raw(cache->Planet(slot, calendar.planets[slot], calendar.birth.has_value()));
-    } else {
-      WritePlanet(json, slot, calendar.planets[slot], calendar.birth.has_value(), nullptr);
-    }
+    WritePlanet(json, slot, calendar.planets[slot], calendar.birth.has_value(), cache);
   }
   json.EndObject();
   json.EndObject();

@@ -16,12 +16,12 @@ namespace {
 void Prepare(std::size_t slot, Retrogrades& state) {
   LoadStationTable(kPlanetNames[slot], state.Tables[slot]);
   const PlanetStationRows& rows = StationRowsOf(slot);
-  if (rows.RetrogradeMoments.size() != rows.DirectMoments.size()) {
+  if (rows.RetrogradeDays.size() != rows.DirectDays.size()) {
     throw std::runtime_error("station lists differ in length");
   }
-  for (std::size_t i = 0; i < rows.RetrogradeMoments.size(); ++i) {
-    const std::int32_t retrograde = rows.RetrogradeMoments[i].day;
-    if (rows.DirectMoments[i].day < retrograde || (i > 0 && retrograde < rows.DirectMoments[i - 1].day)) {
+  for (std::size_t i = 0; i < rows.RetrogradeDays.size(); ++i) {
+    const std::int32_t retrograde = rows.RetrogradeDays[i];
+    if (rows.DirectDays[i] < retrograde || (i > 0 && retrograde < rows.DirectDays[i - 1])) {
       throw std::runtime_error(std::string(kPlanetNames[slot]) + " stations out of time order at period " +
                                std::to_string(i));
     }
@@ -43,9 +43,9 @@ void PrepareSets(Retrogrades& state) {
     if (!state.Prepared[slot]) Prepare(slot, state);
     const auto bit = static_cast<std::uint8_t>(1u << slot);
     const PlanetStationRows& rows = StationRowsOf(slot);
-    for (std::size_t i = 0; i < rows.RetrogradeMoments.size(); ++i) {
-      const std::int32_t firstInside = rows.RetrogradeMoments[i].day + 1;
-      const std::int32_t end = rows.DirectMoments[i].day;
+    for (std::size_t i = 0; i < rows.RetrogradeDays.size(); ++i) {
+      const std::int32_t firstInside = rows.RetrogradeDays[i] + 1;
+      const std::int32_t end = rows.DirectDays[i];
       if (firstInside >= end) continue;
       changes.push_back({firstInside, bit, true});
       changes.push_back({end, bit, false});
@@ -84,10 +84,10 @@ std::optional<std::size_t> PeriodHoldingDay(std::size_t slot, std::int64_t day) 
   const PlanetStationRows& rows = StationRowsOf(slot);
   // The only period that can hold the day is the last one that starts on an
   // earlier date: every period before it ends on or before that start.
-  const auto after = std::ranges::lower_bound(rows.RetrogradeMoments, day, std::less<>{}, &StationMoment::day);
-  if (after == rows.RetrogradeMoments.begin()) return std::nullopt;
-  const auto i = static_cast<std::size_t>(after - rows.RetrogradeMoments.begin()) - 1;
-  if (day < rows.DirectMoments[i].day) return i;
+  const auto after = std::ranges::lower_bound(rows.RetrogradeDays, day, std::less<>{});
+  if (after == rows.RetrogradeDays.begin()) return std::nullopt;
+  const auto i = static_cast<std::size_t>(after - rows.RetrogradeDays.begin()) - 1;
+  if (day < rows.DirectDays[i]) return i;
   return std::nullopt;
 }
 

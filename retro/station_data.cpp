@@ -619,31 +619,47 @@ constexpr std::string_view kPlutoDirect[] = {
 
 // The same rows read into numbers as this file is compiled.
 constexpr auto kMercuryRetrogradeMoments = ReadStationRows(kMercuryRetrograde);
+constexpr auto kMercuryRetrogradeDays = StationDays(kMercuryRetrogradeMoments);
 constexpr auto kMercuryDirectMoments = ReadStationRows(kMercuryDirect);
+constexpr auto kMercuryDirectDays = StationDays(kMercuryDirectMoments);
 constexpr auto kVenusRetrogradeMoments = ReadStationRows(kVenusRetrograde);
+constexpr auto kVenusRetrogradeDays = StationDays(kVenusRetrogradeMoments);
 constexpr auto kVenusDirectMoments = ReadStationRows(kVenusDirect);
+constexpr auto kVenusDirectDays = StationDays(kVenusDirectMoments);
 constexpr auto kMarsRetrogradeMoments = ReadStationRows(kMarsRetrograde);
+constexpr auto kMarsRetrogradeDays = StationDays(kMarsRetrogradeMoments);
 constexpr auto kMarsDirectMoments = ReadStationRows(kMarsDirect);
+constexpr auto kMarsDirectDays = StationDays(kMarsDirectMoments);
 constexpr auto kJupiterRetrogradeMoments = ReadStationRows(kJupiterRetrograde);
+constexpr auto kJupiterRetrogradeDays = StationDays(kJupiterRetrogradeMoments);
 constexpr auto kJupiterDirectMoments = ReadStationRows(kJupiterDirect);
+constexpr auto kJupiterDirectDays = StationDays(kJupiterDirectMoments);
 constexpr auto kSaturnRetrogradeMoments = ReadStationRows(kSaturnRetrograde);
+constexpr auto kSaturnRetrogradeDays = StationDays(kSaturnRetrogradeMoments);
 constexpr auto kSaturnDirectMoments = ReadStationRows(kSaturnDirect);
+constexpr auto kSaturnDirectDays = StationDays(kSaturnDirectMoments);
 constexpr auto kUranusRetrogradeMoments = ReadStationRows(kUranusRetrograde);
+constexpr auto kUranusRetrogradeDays = StationDays(kUranusRetrogradeMoments);
 constexpr auto kUranusDirectMoments = ReadStationRows(kUranusDirect);
+constexpr auto kUranusDirectDays = StationDays(kUranusDirectMoments);
 constexpr auto kNeptuneRetrogradeMoments = ReadStationRows(kNeptuneRetrograde);
+constexpr auto kNeptuneRetrogradeDays = StationDays(kNeptuneRetrogradeMoments);
 constexpr auto kNeptuneDirectMoments = ReadStationRows(kNeptuneDirect);
+constexpr auto kNeptuneDirectDays = StationDays(kNeptuneDirectMoments);
 constexpr auto kPlutoRetrogradeMoments = ReadStationRows(kPlutoRetrograde);
+constexpr auto kPlutoRetrogradeDays = StationDays(kPlutoRetrogradeMoments);
 constexpr auto kPlutoDirectMoments = ReadStationRows(kPlutoDirect);
+constexpr auto kPlutoDirectDays = StationDays(kPlutoDirectMoments);
 
 constexpr std::array<PlanetStationRows, 8> kRows{{
-    {kMercuryRetrograde, kMercuryDirect, kMercuryRetrogradeMoments, kMercuryDirectMoments},
-    {kVenusRetrograde, kVenusDirect, kVenusRetrogradeMoments, kVenusDirectMoments},
-    {kMarsRetrograde, kMarsDirect, kMarsRetrogradeMoments, kMarsDirectMoments},
-    {kJupiterRetrograde, kJupiterDirect, kJupiterRetrogradeMoments, kJupiterDirectMoments},
-    {kSaturnRetrograde, kSaturnDirect, kSaturnRetrogradeMoments, kSaturnDirectMoments},
-    {kUranusRetrograde, kUranusDirect, kUranusRetrogradeMoments, kUranusDirectMoments},
-    {kNeptuneRetrograde, kNeptuneDirect, kNeptuneRetrogradeMoments, kNeptuneDirectMoments},
-    {kPlutoRetrograde, kPlutoDirect, kPlutoRetrogradeMoments, kPlutoDirectMoments},
+    {kMercuryRetrograde, kMercuryDirect, kMercuryRetrogradeMoments, kMercuryDirectMoments, kMercuryRetrogradeDays, kMercuryDirectDays},
+    {kVenusRetrograde, kVenusDirect, kVenusRetrogradeMoments, kVenusDirectMoments, kVenusRetrogradeDays, kVenusDirectDays},
+    {kMarsRetrograde, kMarsDirect, kMarsRetrogradeMoments, kMarsDirectMoments, kMarsRetrogradeDays, kMarsDirectDays},
+    {kJupiterRetrograde, kJupiterDirect, kJupiterRetrogradeMoments, kJupiterDirectMoments, kJupiterRetrogradeDays, kJupiterDirectDays},
+    {kSaturnRetrograde, kSaturnDirect, kSaturnRetrogradeMoments, kSaturnDirectMoments, kSaturnRetrogradeDays, kSaturnDirectDays},
+    {kUranusRetrograde, kUranusDirect, kUranusRetrogradeMoments, kUranusDirectMoments, kUranusRetrogradeDays, kUranusDirectDays},
+    {kNeptuneRetrograde, kNeptuneDirect, kNeptuneRetrogradeMoments, kNeptuneDirectMoments, kNeptuneRetrogradeDays, kNeptuneDirectDays},
+    {kPlutoRetrograde, kPlutoDirect, kPlutoRetrogradeMoments, kPlutoDirectMoments, kPlutoRetrogradeDays, kPlutoDirectDays},
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -9,13 +10,16 @@
 namespace rizu {
 
 // The fixed station rows of one planet, in time order; entry i of both
-// lists belongs to the same retrograde period. The moments are the same
-// rows read into numbers when the data is compiled.
+// lists belongs to the same retrograde period. The moments and the day
+// numbers of their dates are the same rows read into numbers when the data
+// is compiled.
 struct PlanetStationRows {
   std::span<const std::string_view> Retrograde;
   std::span<const std::string_view> Direct;
-  std::span<const StationMoment> RetrogradeMoments;
-  std::span<const StationMoment> DirectMoments;
+  std::span<const LocalDateTime> RetrogradeMoments;
+  std::span<const LocalDateTime> DirectMoments;
+  std::span<const std::int32_t> RetrogradeDays;
+  std::span<const std::int32_t> DirectDays;
 };
 
 // Rows of the planet in reading-order slot 0 (Mercury) to 7 (Pluto). The

@@ -48,22 +48,24 @@ constexpr LocalDateTime ParseStationRow(std::string_view row) {
 // Writes a moment as a station row, without leading zeros.
 std::string FormatStationRow(const LocalDateTime& moment);
 
-// A station row read into numbers.
-struct StationMoment {
-  LocalDateTime moment;   // universal time to the minute
-  std::int32_t day = 0;   // DaysFromCivil of its calendar date
-};
-
 // Reads every row of a fixed list; the station data does this when it is
 // compiled, so a bad row stops the build.
 template <std::size_t N>
-constexpr std::array<StationMoment, N> ReadStationRows(const std::string_view (&rows)[N]) {
-  std::array<StationMoment, N> moments{};
-  for (std::size_t i = 0; i < N; ++i) {
-    const LocalDateTime t = ParseStationRow(rows[i]);
-    moments[i] = {t, static_cast<std::int32_t>(DaysFromCivil(t.year, t.month, t.day))};
-  }
+constexpr std::array<LocalDateTime, N> ReadStationRows(const std::string_view (&rows)[N]) {
+  std::array<LocalDateTime, N> moments{};
+  for (std::size_t i = 0; i < N; ++i) moments[i] = ParseStationRow(rows[i]);
   return moments;
+}
+
+// The day numbers (DaysFromCivil) of the moments' calendar dates, kept
+// apart from the moments so that a search over them stays in few cache lines.
+template <std::size_t N>
+constexpr std::array<std::int32_t, N> StationDays(const std::array<LocalDateTime, N>& moments) {
+  std::array<std::int32_t, N> days{};
+  for (std::size_t i = 0; i < N; ++i) {
+    days[i] = static_cast<std::int32_t>(DaysFromCivil(moments[i].year, moments[i].month, moments[i].day));
+  }
+  return days;
 }
 
 }  // namespace rizu

@@ -273,15 +273,16 @@ std::string RenderStationSource(const std::vector<PlanetRows>& rows) {
   out << "// The same rows read into numbers as this file is compiled.\n";
   for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
     for (const Kind kind : {Kind::Retrograde, Kind::Direct}) {
-      out << "constexpr auto " << Identifier(slot, kind) << "Moments = ReadStationRows(" << Identifier(slot, kind)
-          << ");\n";
+      const std::string name = Identifier(slot, kind);
+      out << "constexpr auto " << name << "Moments = ReadStationRows(" << name << ");\n"
+          << "constexpr auto " << name << "Days = StationDays(" << name << "Moments);\n";
     }
   }
   out << "\nconstexpr std::array<PlanetStationRows, " << kPlanetCount << "> kRows{{\n";
   for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
     const std::string r = Identifier(slot, Kind::Retrograde);
     const std::string d = Identifier(slot, Kind::Direct);
-    out << "    {" << r << ", " << d << ", " << r << "Moments, " << d << "Moments},\n";
+    out << "    {" << r << ", " << d << ", " << r << "Moments, " << d << "Moments, " << r << "Days, " << d << "Days},\n";
   }
   out << "}};\n\n}  // namespace\n\n"
       << "const PlanetStationRows& StationRowsOf(std::size_t slot) { return kRows.at(slot); }\n\n"

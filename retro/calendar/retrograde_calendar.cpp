@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <stdexcept>
 
 #include "retro/retrogrades.h"
@@ -20,19 +21,44 @@ void RequireDate(const CivilDate& d) {
 }
 
 RetrogradePeriod PeriodOf(const PlanetStationRows& rows, std::size_t i) {
-  return {i, rows.RetrogradeMoments[i].moment, rows.DirectMoments[i].moment};
+  return {i, rows.RetrogradeMoments[i], rows.DirectMoments[i]};
 }
 
-// Fills the periods that share a day with [first, last]. The station days
-// are in time order and periods never overlap, so the direct days are
-// sorted as well.
-void FillWindow(const PlanetStationRows& rows, std::int64_t first, std::int64_t last, PlanetCalendar& row) {
-  auto i = static_cast<std::size_t>(
-      std::ranges::lower_bound(rows.DirectMoments, first, std::less<>{}, &StationMoment::day) -
-      rows.DirectMoments.begin());
-  for (; i < rows.RetrogradeMoments.size() && rows.RetrogradeMoments[i].day <= last; ++i) {
+// Fills the periods that share a day with [first, last], from period
+// `from` on, which is the first of them. The station days are in time order
+// and periods never overlap, so the direct days are sorted as well.
+void FillWindow(const PlanetStationRows& rows, std::size_t from, std::int64_t last, PlanetCalendar& row) {
+  for (std::size_t i = from; i < rows.RetrogradeDays.size() && rows.RetrogradeDays[i] <= last; ++i) {
     row.periods.push_back(PeriodOf(rows, i));
   }
+}
+
+// The planet's row around a birth on `day`, inside the window [first, last].
+// One search finds `next`, the first period starting on or after the day;
+// everything else lies a step or two from it.
+void FillBirthRow(const PlanetStationRows& rows, std::int64_t day, std::int64_t first, std::int64_t last,
+                  PlanetCalendar& row) {
+  const std::span<const std::int32_t> starts = rows.RetrogradeDays;
+  const std::span<const std::int32_t> ends = rows.DirectDays;
+  const auto next =
+      static_cast<std::size_t>(std::ranges::lower_bound(starts, day, std::less<>{}) - starts.begin());
+  // The window holds the day, and period `next` ends after it, so the first
+  // period sharing a day with the window is `next` or one before it.
+  std::size_t from = next;
+  while (from > 0 && ends[from - 1] >= first) --from;
+  FillWindow(rows, from, last, row);
+  // Only the last period starting before the day can hold it.
+  if (next > 0 && day < ends[next - 1]) {
+    row.retrograde = true;
+    row.during = PeriodOf(rows, next - 1);
+    return;
+  }
+  // Every period before `next` ended on or before the day; of the others,
+  // only one that starts and ends on the day itself has too.
+  std::size_t ended = next;
+  while (ended < ends.size() && ends[ended] <= day) ++ended;
+  if (ended > 0) row.before = PeriodOf(rows, ended - 1);
+  if (next < starts.size()) row.after = PeriodOf(rows, next);
 }
 
 RetrogradeCalendar Build(const CivilDate& from, const CivilDate& to, const std::optional<CivilDate>& birth) {
@@ -45,24 +71,13 @@ RetrogradeCalendar Build(const CivilDate& from, const CivilDate& to, const std::
   for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
     PlanetCalendar& row = calendar.planets[slot];
     const PlanetStationRows& rows = StationRowsOf(slot);
-    FillWindow(rows, first, last, row);
-    if (!birth) continue;
-    const std::int64_t day = DayOf(*birth);
-    if (const std::optional<std::size_t> during = PeriodHoldingDay(slot, day)) {
-      row.retrograde = true;
-      row.during = PeriodOf(rows, *during);
-      continue;
+    if (birth) {
+      FillBirthRow(rows, DayOf(*birth), first, last, row);
+    } else {
+      const auto firstPeriod = static_cast<std::size_t>(
+          std::ranges::lower_bound(rows.DirectDays, first, std::less<>{}) - rows.DirectDays.begin());
+      FillWindow(rows, firstPeriod, last, row);
     }
-    // Last period ending on or before the birth date, and the first starting
-    // on or after it.
-    const auto ended = static_cast<std::size_t>(
-        std::ranges::upper_bound(rows.DirectMoments, day, std::less<>{}, &StationMoment::day) -
-        rows.DirectMoments.begin());
-    const auto next = static_cast<std::size_t>(
-        std::ranges::lower_bound(rows.RetrogradeMoments, day, std::less<>{}, &StationMoment::day) -
-        rows.RetrogradeMoments.begin());
-    if (ended > 0) row.before = PeriodOf(rows, ended - 1);
-    if (next < rows.RetrogradeMoments.size()) row.after = PeriodOf(rows, next);
   }
   return calendar;
 }
