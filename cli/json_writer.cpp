@@ -95,32 +95,24 @@ void JsonWriter::Close(char bracket) {
 }
 
 void JsonWriter::Key(std::string_view name) {
-  if (indent_ < 0 && name.size() <= kShortName) {
-    // The common case, a short plain name written compactly: the separator,
-    // the quoted name and the colon go out in one piece, built while the
-    // name is checked.
-    char piece[kShortName + 4];
-    std::size_t size = 0;
-    const bool more = !filled_.empty() && filled_.back();
-    if (more) piece[size++] = ',';
-    piece[size++] = '"';
-    bool plain = true;
-    for (const char c : name) {
-      plain = plain && !kNeedsCare[static_cast<unsigned char>(c)];
-      piece[size++] = c;
+  const bool plain =
+      std::none_of(name.begin(), name.end(), [](char c) { return kNeedsCare[static_cast<unsigned char>(c)]; });
+  if (indent_ < 0 && plain) {
+    // The common case, a plain name written compactly: straight into the
+    // text, without building the piece elsewhere first.
+    if (!filled_.empty()) {
+      if (filled_.back()) out_.push_back(',');
+      filled_.back() = true;
     }
-    if (plain) {
-      piece[size++] = '"';
-      piece[size++] = ':';
-      if (!filled_.empty()) filled_.back() = true;
-      out_.append(piece, size);
-      afterKey_ = true;
-      return;
-    }
+    out_.push_back('"');
+    out_.append(name);
+    out_.push_back('"');
+    out_.push_back(':');
+  } else {
+    BeforeItem();
+    AppendString(name);
+    out_ += indent_ >= 0 ? ": " : ":";
   }
-  BeforeItem();
-  AppendString(name);
-  out_ += indent_ >= 0 ? ": " : ":";
   afterKey_ = true;
 }
 
@@ -162,11 +154,15 @@ void JsonWriter::Bool(bool value) {
   out_ += value ? "true" : "false";
 }
 
+// Numbers are written straight into the text's own room: copying digits
+// just written byte by byte elsewhere would stall on reading them back.
 void JsonWriter::Integer(std::int64_t value) {
   BeforeValue();
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  out_.append(digits, result.ptr);
+  constexpr std::size_t kMostDigits = 20;  // sign and 19 digits
+  const std::size_t start = out_.size();
+  out_.resize(start + kMostDigits);
+  const auto result = std::to_chars(out_.data() + start, out_.data() + out_.size(), value);
+  out_.resize(static_cast<std::size_t>(result.ptr - out_.data()));
 }
 
 void JsonWriter::Double(double value) {
@@ -176,10 +172,13 @@ void JsonWriter::Double(double value) {
   }
   BeforeValue();
   // The library's own shortest form, so that numbers read the same as in a
-  // document it wrote.
-  char digits[64];
-  const char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
-  out_.append(digits, static_cast<std::size_t>(end - digits));
+  // document it wrote. It needs at most 25 characters; the room it is given
+  // matches the library's own buffer.
+  constexpr std::size_t kRoom = 64;
+  const std::size_t start = out_.size();
+  out_.resize(start + kRoom);
+  const char* end = nlohmann::detail::to_chars(out_.data() + start, out_.data() + out_.size(), value);
+  out_.resize(static_cast<std::size_t>(end - out_.data()));
 }
 
 void JsonWriter::Null() {

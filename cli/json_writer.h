@@ -58,7 +58,6 @@ class JsonWriter {
   void BeforeItem();
   void BeforeValue();
   void NewLine(std::size_t depth);
-  static constexpr std::size_t kShortName = 40;
   void AppendString(std::string_view text);
 
   std::string& out_;
