@@ -145,7 +145,8 @@ class ReadingDumps {
 // The answer line of a row that gave a reading: the report as the single
 // reading's JSON holds it, on one line.
 void WriteReadingLine(std::string& out, std::size_t line, int status, const CalculateCommand& command,
-                      const std::vector<std::string>& failures, std::string_view reading, CalendarJsonCache& calendarParts) {
+                      const std::vector<std::string>& failures, std::string_view reading,
+                      CalendarJsonCache& calendarParts) {
   JsonWriter json(out);
   json.BeginObject();
   json.Member("row", line);

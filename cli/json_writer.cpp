@@ -7,28 +7,20 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "entry/ground/utf8_text.h"
 
 namespace rizu::cli {
 namespace {
 
 // Length of the well-formed UTF-8 sequence that starts at text[i], a byte
 // of 0x80 or above; 0 when the bytes there are malformed, overlong, a
-// surrogate or above U+10FFFF.
+// surrogate or above U+10FFFF. A literal U+FFFD is well-formed; a malformed
+// byte decodes as U+FFFD too, but takes one byte only.
 std::size_t SequenceLength(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
-  const auto continuation = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
-    const unsigned b = byte(k);
-    return b >= lo && b <= hi;
-  };
-  const unsigned lead = byte(0);
-  if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
-  if (lead == 0xE0) return continuation(1, 0xA0) && continuation(2) ? 3 : 0;
-  if (lead == 0xED) return continuation(1, 0x80, 0x9F) && continuation(2) ? 3 : 0;
-  if (lead >= 0xE1 && lead <= 0xEF) return continuation(1) && continuation(2) ? 3 : 0;
-  if (lead == 0xF0) return continuation(1, 0x90) && continuation(2) && continuation(3) ? 4 : 0;
-  if (lead >= 0xF1 && lead <= 0xF3) return continuation(1) && continuation(2) && continuation(3) ? 4 : 0;
-  if (lead == 0xF4) return continuation(1, 0x80, 0x8F) && continuation(2) && continuation(3) ? 4 : 0;
-  return 0;
+  std::string_view rest = text.substr(i);
+  const bool replaced = TakeCodePoint(rest) == kReplacementCharacter;
+  const std::size_t length = text.size() - i - rest.size();
+  return replaced && length == 1 ? 0 : length;
 }
 
 // Bytes a text cannot carry as they are: the controls, the quote and the
@@ -95,21 +87,14 @@ void JsonWriter::Close(char bracket) {
 }
 
 void JsonWriter::Key(std::string_view name) {
+  BeforeItem();
   const bool plain =
       std::none_of(name.begin(), name.end(), [](char c) { return kNeedsCare[static_cast<unsigned char>(c)]; });
-  if (indent_ < 0 && plain) {
-    // The common case, a plain name written compactly: straight into the
-    // text, without building the piece elsewhere first.
-    if (!filled_.empty()) {
-      if (filled_.back()) out_.push_back(',');
-      filled_.back() = true;
-    }
-    out_.push_back('"');
-    out_.append(name);
-    out_.push_back('"');
-    out_.push_back(':');
+  if (plain) {  // every name of the reports: quoted as it is, without a second pass
+    out_ += '"';
+    out_ += name;
+    out_ += indent_ >= 0 ? "\": " : "\":";
   } else {
-    BeforeItem();
     AppendString(name);
     out_ += indent_ >= 0 ? ": " : ":";
   }
