@@ -1,6 +1,5 @@
 #include "cli/cli_support.h"
 
-#include <cstdio>
 
 #include "entry/ground/message_text.h"
 #include "entry/ground/whole_number.h"
@@ -51,12 +50,6 @@ void ParseClockTime(std::string_view text, LocalDateTime& into) {
   }
   into.hour = ParseIntInRange(text.substr(0, colon), 0, 23, "--time (hour 0-23)");
   into.minute = ParseIntInRange(text.substr(colon + 1), 0, 59, "--time (minute 0-59)");
-}
-
-std::string FormatIsoDate(const CivilDate& d) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return buf;
 }
 
 }  // namespace rizu::cli

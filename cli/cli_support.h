@@ -36,7 +36,4 @@ CivilDate ParseStationTableDate(std::string_view text, std::string_view what);
 // otherwise.
 void ParseClockTime(std::string_view text, LocalDateTime& into);
 
-// Formats a date as YYYY-MM-DD.
-std::string FormatIsoDate(const CivilDate& d);
-
 }  // namespace rizu::cli

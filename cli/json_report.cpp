@@ -102,8 +102,4 @@ std::string JsonReportText(const CalculateCommand& command, const std::vector<st
   return out;
 }
 
-std::string DumpJson(const nlohmann::ordered_json& j) {
-  return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
 }  // namespace rizu::cli

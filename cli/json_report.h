@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -27,9 +26,5 @@ void WriteJsonReport(JsonWriter& json, const CalculateCommand& command, const st
 // with the reading made of `readingRuns`.
 std::string JsonReportText(const CalculateCommand& command, const std::vector<std::string>& failedSteps,
                            const std::vector<ReadingRun>& readingRuns = {});
-
-// Serialises as UTF-8, indented by two spaces; invalid byte sequences from
-// hostile input become U+FFFD instead of aborting the output.
-std::string DumpJson(const nlohmann::ordered_json& j);
 
 }  // namespace rizu::cli

@@ -24,12 +24,6 @@ std::string UtcOffsetText(int minutes) {
   return buf;
 }
 
-std::string MomentText(const LocalDateTime& t) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
-  return buf;
-}
-
 std::optional<std::string> ZoneProblem(const PlaceFill& fill, const std::optional<LocalDateTime>& birth) {
   const PlaceEntryValues& v = fill.values;
   switch (v.zone) {
@@ -41,7 +35,7 @@ std::optional<std::string> ZoneProblem(const PlaceFill& fill, const std::optiona
     case PlaceZoneAnswer::Read:
       if (v.applied.zoneSlot >= 0) return std::nullopt;
       return "no row of the zone table has the offset in force in " + fill.city.name + " at " +
-             MomentText(*birth) + " (" + UtcOffsetText(v.clock.utcOffsetMinutes) + ", " + v.clock.abbreviation +
+             IsoDateText(*birth).String() + " (" + UtcOffsetText(v.clock.utcOffsetMinutes) + ", " + v.clock.abbreviation +
              ")";
   }
   return std::nullopt;

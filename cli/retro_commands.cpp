@@ -53,7 +53,7 @@ void PrintRetroDays(const RetroOptions& o) {
   Retrogrades state;
   std::string out;
   for (std::int64_t day = first; day <= last; ++day) {
-    out += FormatIsoDate(CivilFromDays(day));
+    out += IsoDateText(CivilFromDays(day)).View();
     const std::uint8_t set = RetrogradeSetOnDay(day, state);
     for (std::size_t slot = 0; slot < kPlanetCount; ++slot) out += ((set >> slot) & 1u) != 0 ? ",1" : ",0";
     out += '\n';

@@ -8,9 +8,6 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -19,8 +16,6 @@
 
 namespace rizu::tools {
 namespace {
-
-constexpr int kExitUsage = 64;
 
 // One birth as it is typed: local clock time, a row of the zone list, the
 // daylight-saving box, and the place in degrees and minutes with their
@@ -102,28 +97,15 @@ std::string Row(const TypedBirth& b) {
   return row.str();
 }
 
-int Run(int argc, char** argv) {
-  if (argc != 4 || std::string_view(argv[1]) != "--ephe") {
-    std::cerr << "usage: chart_reference --ephe DIR OUTPUT\n";
-    return kExitUsage;
-  }
-  const std::filesystem::path output = argv[3];
-  UseEphemerisFiles(argv[2]);
+std::string ReferenceTable() {
   std::string table = kHeaderLines;
   for (const TypedBirth& b : kBirths) table += Row(b);
-  CloseEphemerisFiles();
-  ReplaceFile(output, table);
-  return 0;
+  return table;
 }
 
 }  // namespace
 }  // namespace rizu::tools
 
 int main(int argc, char** argv) {
-  try {
-    return rizu::tools::Run(argc, argv);
-  } catch (const std::exception& e) {
-    std::cerr << "chart_reference: " << e.what() << "\n";
-    return 1;
-  }
+  return rizu::tools::RunGenerator(argc, argv, "chart_reference", rizu::tools::ReferenceTable);
 }

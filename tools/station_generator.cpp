@@ -2,11 +2,8 @@
 //
 // Usage: station_generator --ephe DIR OUTPUT
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "tools/station_search.h"
@@ -14,31 +11,18 @@
 namespace rizu::tools {
 namespace {
 
-constexpr int kExitUsage = 64;
-
-int Run(int argc, char** argv) {
-  if (argc != 4 || std::string_view(argv[1]) != "--ephe") {
-    std::cerr << "usage: station_generator --ephe DIR OUTPUT\n";
-    return kExitUsage;
-  }
-  const std::filesystem::path output = argv[3];
-  UseEphemerisFiles(argv[2]);
+// The source of the table; each carried row far from its computed moment is
+// noted on standard error.
+std::string StationSource() {
   std::vector<std::string> notes;
-  const std::string source = RenderStationSource(BuildStationRows(notes));
-  CloseEphemerisFiles();
+  std::string source = RenderStationSource(BuildStationRows(notes));
   for (const std::string& note : notes) std::cerr << "note: " << note << "\n";
-  ReplaceFile(output, source);
-  return 0;
+  return source;
 }
 
 }  // namespace
 }  // namespace rizu::tools
 
 int main(int argc, char** argv) {
-  try {
-    return rizu::tools::Run(argc, argv);
-  } catch (const std::exception& e) {
-    std::cerr << "station_generator: " << e.what() << "\n";
-    return 1;
-  }
+  return rizu::tools::RunGenerator(argc, argv, "station_generator", rizu::tools::StationSource);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -330,6 +331,25 @@ void ReplaceFile(const std::filesystem::path& target, std::string_view text) {
     if (!file.flush()) throw GeneratorError("cannot write " + partial.string());
   }
   std::filesystem::rename(partial, target);
+}
+
+int RunGenerator(int argc, char** argv, std::string_view name, const std::function<std::string()>& make) {
+  constexpr int kExitUsage = 64;
+  if (argc != 4 || std::string_view(argv[1]) != "--ephe") {
+    std::cerr << "usage: " << name << " --ephe DIR OUTPUT\n";
+    return kExitUsage;
+  }
+  try {
+    const std::filesystem::path output = argv[3];
+    UseEphemerisFiles(argv[2]);
+    const std::string text = make();
+    CloseEphemerisFiles();
+    ReplaceFile(output, text);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << name << ": " << e.what() << "\n";
+    return 1;
+  }
 }
 
 }  // namespace rizu::tools

@@ -11,6 +11,7 @@
 // geocentric positions put several of them hours away.
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,6 +40,13 @@ void CloseEphemerisFiles();
 // so that a failed run leaves the old file in place. Throws GeneratorError
 // when the text cannot be written.
 void ReplaceFile(const std::filesystem::path& target, std::string_view text);
+
+// The whole run of a program that writes one file from the ephemeris,
+// `name --ephe DIR OUTPUT`: `make` builds the text while the ephemeris files
+// are open, and the output is replaced only when it succeeds. Returns the
+// exit status: 64 for another command line, 1 with the reason on standard
+// error for a failure.
+int RunGenerator(int argc, char** argv, std::string_view name, const std::function<std::string()>& make);
 
 // The station rows of the eight planets, reading order, with the covered
 // periods only, the carried rows in their slots, counts and order checked.

@@ -8,11 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -27,6 +25,7 @@
 #include "display/frm_display.h"
 #include "display/reading_box.h"
 #include "display/text_edit_reading_sink.h"
+#include "display_under_test.h"
 #include "fake_services.h"
 
 using namespace rizu;
@@ -76,19 +75,16 @@ class FrmDisplayTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<FakeServices> services_;
-  std::unique_ptr<QWidget> entry_;
-  QPointer<frmDisplay> window_;
-  QTemporaryDir dir_;
+  rizu::testing::DisplayUnderTest display_;
 
-  frmDisplay& W() { return *window_; }
+  frmDisplay& W() { return *display_.window; }
 
   void ShowWithReading() {
     TextEditReadingSink sink(*W().RTB);
     WriteSampleReading(sink);
     W().show();
-    QApplication::setActiveWindow(window_);
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QApplication::setActiveWindow(display_.window);
+    QVERIFY(QTest::qWaitForWindowActive(display_.window));
   }
 
   void SelectSecondTitle() {
@@ -98,20 +94,8 @@ class FrmDisplayTest : public QObject {
   }
 
  private slots:
-  void init() {
-    services_ = std::make_unique<FakeServices>();
-    services_->printing.pdfPath = dir_.filePath(QStringLiteral("reading.pdf"));
-    QFile::remove(services_->printing.pdfPath);
-    entry_ = std::make_unique<QWidget>();
-    window_ = new frmDisplay(services_->Bundle(), *entry_);
-  }
-
-  void cleanup() {
-    delete window_.data();
-    ProcessDeferredDeletes();
-    entry_.reset();
-    services_.reset();
-  }
+  void init() { display_.Open(); }
+  void cleanup() { display_.Close(); }
 
   void sinkWritesParagraphsAndFormatting() {
     ReadingBox box;
@@ -170,7 +154,7 @@ class FrmDisplayTest : public QObject {
     dark.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
     QApplication::setPalette(dark);
     QWidget entry;
-    frmDisplay display(services_->Bundle(), entry);
+    frmDisplay display(display_.services->Bundle(), entry);
     const QColor base = display.RTB->palette().color(QPalette::Active, QPalette::Base);
     const QColor text = display.RTB->palette().color(QPalette::Active, QPalette::Text);
     QApplication::setPalette(saved);
@@ -298,12 +282,12 @@ class FrmDisplayTest : public QObject {
     QFETCH(bool, expectFirstTitle);
     ShowWithReading();
     if (select) SelectSecondTitle();
-    services_->printing.keepOfferedRange = keepSelection;
+    display_.services->printing.keepOfferedRange = keepSelection;
 
     W().cmdPrint->click();
 
-    QCOMPARE(services_->printing.selectionOffered, std::vector<bool>{select});
-    const QString text = Collapse(PdfText(services_->printing.pdfPath));
+    QCOMPARE(display_.services->printing.selectionOffered, std::vector<bool>{select});
+    const QString text = Collapse(PdfText(display_.services->printing.pdfPath));
     QVERIFY2(text.contains(kSecondTitle), qPrintable(text));
     QCOMPARE(text.contains(kTitle), expectFirstTitle);
     QCOMPARE(text.contains(Collapse(kBody)), expectFirstTitle);
@@ -313,10 +297,10 @@ class FrmDisplayTest : public QObject {
 
   void cancelledPrintPrintsNothing() {
     ShowWithReading();
-    services_->printing.accept = false;
+    display_.services->printing.accept = false;
     W().cmdPrint->click();
-    QVERIFY(!QFile::exists(services_->printing.pdfPath));
-    QVERIFY(services_->messages.shown.empty());
+    QVERIFY(!QFile::exists(display_.services->printing.pdfPath));
+    QVERIFY(display_.services->messages.shown.empty());
     QVERIFY(W().isVisible());
   }
 
@@ -329,16 +313,16 @@ class FrmDisplayTest : public QObject {
   void backShowsTheEntryWindowAndUnloads() {
     QFETCH(bool, byMenu);
     ShowWithReading();
-    entry_->hide();
+    display_.entry->hide();
     if (byMenu) {
       W().mnuBack->trigger();
     } else {
       W().cmdBack->click();
     }
-    QVERIFY(entry_->isVisible());
-    QCOMPARE(services_->shutdowns, 0);
+    QVERIFY(display_.entry->isVisible());
+    QCOMPARE(display_.services->shutdowns, 0);
     ProcessDeferredDeletes();
-    QVERIFY(!window_);
+    QVERIFY(!display_.window);
   }
 
   void exitEndsTheProgram_data() {
@@ -354,9 +338,9 @@ class FrmDisplayTest : public QObject {
     if (path == "cmdExit") W().cmdExit->click();
     if (path == "mnuExit") W().mnuExit->trigger();
     if (path == "close") W().close();
-    QCOMPARE(services_->shutdowns, 1);
+    QCOMPARE(display_.services->shutdowns, 1);
     ProcessDeferredDeletes();
-    QVERIFY(!window_);
+    QVERIFY(!display_.window);
   }
 
   void linksOpenTheirPages_data() {
@@ -376,7 +360,7 @@ class FrmDisplayTest : public QObject {
         {"lblFullBrand", [&] { QTest::keyClick(W().lblFullBrand, Qt::Key_Space); }},
     };
     if (!rizu::testing::TriggerLinkMenu(W().links, control)) activate.at(control)();
-    QCOMPARE(services_->urls.opened, QList<QUrl>{WebLinkAddress(static_cast<WebLink>(link))});
+    QCOMPARE(display_.services->urls.opened, QList<QUrl>{WebLinkAddress(static_cast<WebLink>(link))});
   }
 
   // The reading has the focus when the window opens; Tab then goes through
@@ -417,7 +401,7 @@ class FrmDisplayTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied elsewhere"));
 
     W().cmdPrint->click();
-    QCOMPARE(services_->printing.selectionOffered, std::vector<bool>{true});
+    QCOMPARE(display_.services->printing.selectionOffered, std::vector<bool>{true});
   }
 
   void linkLabelsAreLinks_data() {
@@ -436,7 +420,7 @@ class FrmDisplayTest : public QObject {
     QVERIFY(label);
     const QString problem = rizu::testing::LinkDiscrepancy(*label);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(services_->urls.opened, QList<QUrl>{WebLinkAddress(static_cast<WebLink>(link))});
+    QCOMPARE(display_.services->urls.opened, QList<QUrl>{WebLinkAddress(static_cast<WebLink>(link))});
   }
 
   // However small the screen, the window and its buttons stay on it.
@@ -465,7 +449,7 @@ class FrmDisplayTest : public QObject {
     QVERIFY(!W().findChild<frmAbout*>());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(W().RTB->toHtml(), before);
-    QCOMPARE(services_->shutdowns, 0);
+    QCOMPARE(display_.services->shutdowns, 0);
   }
 };
 

@@ -4,11 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "display/reading_box.h"
 #include "display/reading_printout.h"
 #include "display/text_edit_reading_sink.h"
+#include "display_under_test.h"
 #include "fake_services.h"
 #include "retro/calendar/calendar_svg.h"
 #include "retro/calendar/retrograde_calendar.h"
@@ -72,12 +71,9 @@ class ReadingCalendarTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<FakeServices> services_;
-  std::unique_ptr<QWidget> entry_;
-  QPointer<frmDisplay> window_;
-  QTemporaryDir dir_;
+  rizu::testing::DisplayUnderTest display_;
 
-  frmDisplay& W() { return *window_; }
+  frmDisplay& W() { return *display_.window; }
 
   void ShowReading(const BirthRecord& birth, int blocks) {
     {
@@ -89,20 +85,8 @@ class ReadingCalendarTest : public QObject {
   }
 
  private slots:
-  void init() {
-    services_ = std::make_unique<FakeServices>();
-    services_->printing.pdfPath = dir_.filePath(QStringLiteral("reading.pdf"));
-    QFile::remove(services_->printing.pdfPath);
-    entry_ = std::make_unique<QWidget>();
-    window_ = new frmDisplay(services_->Bundle(), *entry_);
-  }
-
-  void cleanup() {
-    delete window_.data();
-    ProcessDeferredDeletes();
-    entry_.reset();
-    services_.reset();
-  }
+  void init() { display_.Open(); }
+  void cleanup() { display_.Close(); }
 
   void calendarWindowShowsThePictureOfTheBirth() {
     ShowReading(AnnsBirth(), 1);
@@ -142,10 +126,10 @@ class ReadingCalendarTest : public QObject {
     ShowReading(birth, 1);
     QVERIFY(!W().cmdCalendar->isEnabled());
     W().cmdPrint->click();
-    const QString text = PdfText(services_->printing.pdfPath);
+    const QString text = PdfText(display_.services->printing.pdfPath);
     QVERIFY2(text.contains(QStringLiteral("Born 1900-02-29, 23:02")), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("Retrograde calendar")), qPrintable(text));
-    QCOMPARE(PdfInfo(services_->printing.pdfPath, QStringLiteral("Pages")), QStringLiteral("1"));
+    QCOMPARE(PdfInfo(display_.services->printing.pdfPath, QStringLiteral("Pages")), QStringLiteral("1"));
   }
 
   void printoutSaysWhoseReadingItIs_data() {
@@ -169,10 +153,10 @@ class ReadingCalendarTest : public QObject {
     }
     W().cmdPrint->click();
 
-    const QString pdf = services_->printing.pdfPath;
+    const QString pdf = display_.services->printing.pdfPath;
     QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Rizu Zidi Zorivuvav reading for Ann Example"));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QCOMPARE(services_->printing.proposedPdfFile,
+    QCOMPARE(display_.services->printing.proposedPdfFile,
              QDir(documents).filePath(QStringLiteral("Rizu Zidi Zorivuvav reading - Ann Example.pdf")));
     const int pages = PdfInfo(pdf, QStringLiteral("Pages")).toInt();
     QVERIFY(pages >= 1);
