@@ -11,7 +11,7 @@
 #include <string>
 
 #include "cli/batch_reading.h"
-#include "entry/ground/civil_date.h"
+#include "core/ground/civil_date.h"
 
 namespace {
 

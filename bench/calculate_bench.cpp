@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "engine/chart_table.h"
-#include "engine/moon_chart.h"
-#include "engine/numeric_routines.h"
-#include "engine/planet_longitudes.h"
-#include "engine/planet_position_western.h"
-#include "engine/time_constants.h"
-#include "engine/time_reduction.h"
-#include "entry/command/calculate_command.h"
-#include "entry/record/entry_inputs.h"
+#include "core/engine/chart_table.h"
+#include "core/engine/moon_chart.h"
+#include "core/engine/numeric_routines.h"
+#include "core/engine/planet_longitudes.h"
+#include "core/engine/planet_position_western.h"
+#include "core/engine/time_constants.h"
+#include "core/engine/time_reduction.h"
+#include "core/command/calculate_command.h"
+#include "core/record/entry_inputs.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "entry/ground/civil_date.h"
-#include "retro/calendar/calendar_svg.h"
-#include "retro/calendar/retrograde_calendar.h"
+#include "core/ground/civil_date.h"
+#include "core/calendar/calendar_svg.h"
+#include "core/calendar/retrograde_calendar.h"
 
 namespace rizu {
 namespace {

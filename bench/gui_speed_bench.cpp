@@ -15,12 +15,12 @@
 #include <chrono>
 #include <cstring>
 
-#include "app/default_services.h"
-#include "app/shared/app_services.h"
-#include "app/desktop_program.h"
-#include "display/frm_display.h"
-#include "entry/command/calculate_command.h"
-#include "entry/window/frm_main.h"
+#include "desktop/program/default_services.h"
+#include "desktop/shared/app_services.h"
+#include "desktop/program/desktop_program.h"
+#include "desktop/reading_window/frm_display.h"
+#include "core/command/calculate_command.h"
+#include "desktop/entry_window/frm_main.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "entry/places/geonames_cities.h"
-#include "entry/places/place_atlas.h"
-#include "entry/places/zone_clock.h"
+#include "core/places/geonames_cities.h"
+#include "core/places/place_atlas.h"
+#include "core/places/zone_clock.h"
 
 namespace {
 

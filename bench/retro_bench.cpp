@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "entry/ground/civil_date.h"
-#include "retro/retrogrades.h"
-#include "retro/station_table.h"
-#include "tests/retro/literal_retrograde.h"
+#include "core/ground/civil_date.h"
+#include "core/retro/retrogrades.h"
+#include "core/retro/station_table.h"
+#include "tests/core/retro/literal_retrograde.h"
 
 namespace rizu {
 namespace {

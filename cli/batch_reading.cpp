@@ -13,9 +13,9 @@
 #include "cli/cli_support.h"
 #include "cli/csv_records.h"
 #include "cli/json_report.h"
-#include "entry/command/calculate_command.h"
-#include "entry/command/validation.h"
-#include "reading/run_recorder.h"
+#include "core/command/calculate_command.h"
+#include "core/command/validation.h"
+#include "core/reading/run_recorder.h"
 
 namespace rizu::cli {
 namespace {

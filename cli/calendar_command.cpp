@@ -7,8 +7,8 @@
 #include "cli/calendar_json.h"
 #include "cli/cli_support.h"
 #include "cli/json_report.h"
-#include "retro/calendar/calendar_svg.h"
-#include "retro/calendar/retrograde_calendar.h"
+#include "core/calendar/calendar_svg.h"
+#include "core/calendar/retrograde_calendar.h"
 
 namespace rizu::cli {
 namespace {

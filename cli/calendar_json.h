@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/json_writer.h"
-#include "entry/record/birth_record.h"
-#include "retro/calendar/retrograde_calendar.h"
+#include "core/record/birth_record.h"
+#include "core/calendar/retrograde_calendar.h"
 
 namespace rizu::cli {
 

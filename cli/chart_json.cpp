@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/chart_table.h"
+#include "core/engine/chart_table.h"
 
 namespace rizu::cli {
 namespace {

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/json_writer.h"
-#include "entry/command/calculate_command.h"
+#include "core/command/calculate_command.h"
 
 namespace rizu::cli {
 

@@ -10,9 +10,9 @@
 #include "cli/places_command.h"
 #include "cli/reading_command.h"
 #include "cli/retro_commands.h"
-#include "entry/ground/message_text.h"
-#include "entry/ground/version.h"
-#include "retro/station_table.h"
+#include "core/ground/message_text.h"
+#include "core/ground/version.h"
+#include "core/retro/station_table.h"
 
 namespace rizu::cli {
 

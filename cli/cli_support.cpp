@@ -1,9 +1,9 @@
 #include "cli/cli_support.h"
 
 
-#include "entry/ground/message_text.h"
-#include "entry/ground/whole_number.h"
-#include "retro/station_table.h"
+#include "core/ground/message_text.h"
+#include "core/ground/whole_number.h"
+#include "core/retro/station_table.h"
 
 namespace rizu::cli {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/ground/civil_date.h"
+#include "core/ground/civil_date.h"
 
 namespace rizu::cli {
 

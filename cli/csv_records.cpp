@@ -4,7 +4,7 @@
 #include <streambuf>
 #include <string_view>
 
-#include "entry/ground/utf8_text.h"
+#include "core/ground/utf8_text.h"
 
 namespace rizu::cli {
 namespace {

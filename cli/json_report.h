@@ -6,8 +6,8 @@
 
 #include "cli/calendar_json.h"
 #include "cli/json_writer.h"
-#include "entry/command/calculate_command.h"
-#include "reading/run_recorder.h"
+#include "core/command/calculate_command.h"
+#include "core/reading/run_recorder.h"
 
 namespace rizu::cli {
 

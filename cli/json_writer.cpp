@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "entry/ground/utf8_text.h"
+#include "core/ground/utf8_text.h"
 
 namespace rizu::cli {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/place_module.h"
-#include "entry/ground/message_text.h"
+#include "core/ground/message_text.h"
 
 namespace rizu::cli {
 namespace {

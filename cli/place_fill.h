@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "entry/ground/civil_date.h"
-#include "entry/places/applied_place.h"
-#include "entry/places/place_atlas.h"
-#include "entry/places/place_lookup.h"
-#include "entry/record/time_zone_table.h"
+#include "core/ground/civil_date.h"
+#include "core/places/applied_place.h"
+#include "core/places/place_atlas.h"
+#include "core/places/place_lookup.h"
+#include "core/record/time_zone_table.h"
 
 namespace rizu::cli {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "entry/places/place_lookup.h"
+#include "core/places/place_lookup.h"
 
 namespace rizu::cli {
 

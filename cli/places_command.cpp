@@ -11,9 +11,9 @@
 #include "cli/cli_support.h"
 #include "cli/place_module.h"
 #include "cli/value_forms.h"
-#include "entry/ground/message_text.h"
-#include "entry/places/place_lookup.h"
-#include "entry/record/time_zone_table.h"
+#include "core/ground/message_text.h"
+#include "core/places/place_lookup.h"
+#include "core/record/time_zone_table.h"
 
 namespace rizu::cli {
 namespace {

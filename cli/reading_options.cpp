@@ -7,10 +7,10 @@
 
 #include "cli/cli_support.h"
 #include "cli/value_forms.h"
-#include "entry/command/location_lookup.h"
-#include "entry/ground/message_text.h"
-#include "entry/ground/utf8_text.h"
-#include "entry/record/time_zone_table.h"
+#include "core/command/location_lookup.h"
+#include "core/ground/message_text.h"
+#include "core/ground/utf8_text.h"
+#include "core/record/time_zone_table.h"
 
 namespace rizu::cli {
 namespace {

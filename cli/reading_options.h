@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cli/place_fill.h"
-#include "entry/command/calculate_command.h"
-#include "entry/record/entry_inputs.h"
+#include "core/command/calculate_command.h"
+#include "core/record/entry_inputs.h"
 
 namespace rizu::cli {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cli/cli_support.h"
-#include "retro/retrogrades.h"
-#include "retro/station_table.h"
+#include "core/retro/retrogrades.h"
+#include "core/retro/station_table.h"
 
 namespace rizu::cli {
 namespace {

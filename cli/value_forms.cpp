@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli/cli_support.h"
-#include "entry/ground/message_text.h"
-#include "entry/record/zone_row_fields.h"
+#include "core/ground/message_text.h"
+#include "core/record/zone_row_fields.h"
 
 namespace rizu::cli {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "entry/ground/civil_date.h"
-#include "entry/ground/degrees_minutes.h"
-#include "entry/record/time_zone_table.h"
+#include "core/ground/civil_date.h"
+#include "core/ground/degrees_minutes.h"
+#include "core/record/time_zone_table.h"
 
 namespace rizu::cli {
 

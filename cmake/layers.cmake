@@ -6,30 +6,34 @@
 # "core" folders use the standard library only (no Qt header); "qt" folders
 # may use Qt. The build gives each folder its own library target that links
 # only the layers below it, and a CTest test (check_layers.cmake) holds every
-# file to this table.
+# file to this table. The rows follow the folder tree: core/, desktop/, cli/,
+# tools/.
 set(RIZU_LAYERS
   # Ground types: dates, text conversion, UTF-8, whole numbers, the version.
-  "entry/ground   |                                                         | core"
+  "core/ground   |                                                         | core"
   # The birth record with its sign rules, the entry inputs, the zone table.
-  "entry/record   | entry/ground                                            | core"
+  "core/record   | core/ground                                             | core"
   # The engines: chart, retrograde test, reading.
-  "engine         | entry/ground entry/record                               | core"
-  "retro          | entry/ground                                            | core"
-  "reading        | entry/ground entry/record                               | core"
+  "core/engine   | core/ground core/record                                 | core"
+  "core/retro    | core/ground                                             | core"
+  "core/reading  | core/ground core/record                                 | core"
   # The retrograde calendar: periods around a birth and their picture.
-  "retro/calendar | entry/ground retro reading                              | core"
+  "core/calendar | core/ground core/retro core/reading                     | core"
   # The calculate command and the form rules.
-  "entry/command  | entry/ground entry/record engine retro reading          | core"
-  # The places library: atlas, tz reading, zone suggestion.
-  "entry/places   | entry/ground entry/record                               | core"
+  "core/command  | core/ground core/record core/engine core/retro core/reading | core"
+  # The places: the compiled-in atlas and zone history, zone suggestion.
+  "core/places   | core/ground core/record                                 | core"
   # Shared Qt widgets and services.
-  "app/shared     | entry/ground entry/record engine retro reading entry/command entry/places | qt"
-  # The windows: the reading window, then the entry window that opens it.
-  "display        | entry/ground entry/record engine retro reading entry/command entry/places app/shared retro/calendar | qt"
-  "entry/window   | entry/ground entry/record engine retro reading entry/command entry/places app/shared retro/calendar display | qt"
-  # The executables.
-  "app            | entry/ground entry/record engine retro reading entry/command entry/places app/shared retro/calendar display entry/window | qt"
-  "cli            | entry/ground entry/record engine retro reading entry/command entry/places retro/calendar | core"
-  # The station generator: the row format and the ground types only.
-  "tools          | entry/ground retro                                      | core"
+  "desktop/shared | core/ground core/record core/engine core/retro core/reading core/command core/places | qt"
+  # The windows: the calendar window, the reading window that opens it,
+  # then the entry window that opens the reading window.
+  "desktop/calendar_window | core/ground core/record core/engine core/retro core/reading core/calendar core/command core/places desktop/shared | qt"
+  "desktop/reading_window | core/ground core/record core/engine core/retro core/reading core/calendar core/command core/places desktop/shared desktop/calendar_window | qt"
+  "desktop/entry_window | core/ground core/record core/engine core/retro core/reading core/calendar core/command core/places desktop/shared desktop/calendar_window desktop/reading_window | qt"
+  # The desktop program: start-up, shutdown, single instance.
+  "desktop/program | core/ground core/record core/engine core/retro core/reading core/calendar core/command core/places desktop/shared desktop/calendar_window desktop/reading_window desktop/entry_window | qt"
+  # The command-line tool.
+  "cli           | core/ground core/record core/engine core/retro core/reading core/calendar core/command core/places | core"
+  # The generators: the station rows, the atlas and zone history.
+  "tools         | core/ground core/record core/retro core/places           | core"
 )

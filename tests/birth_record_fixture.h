@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "entry/record/birth_record.h"
+#include "core/record/birth_record.h"
 
 namespace rizu::testing {
 

@@ -1,4 +1,4 @@
-// Writes retro/station_data.cpp from the Swiss Ephemeris files.
+// Writes core/retro/station_data.cpp from the Swiss Ephemeris files.
 //
 // Usage: station_generator --ephe DIR OUTPUT
 

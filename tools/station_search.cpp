@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/ground/civil_date.h"
-#include "retro/station_row.h"
-#include "retro/station_table.h"
+#include "core/ground/civil_date.h"
+#include "core/retro/station_row.h"
+#include "core/retro/station_table.h"
 
 namespace rizu::tools {
 namespace {

@@ -54,7 +54,7 @@ int RunGenerator(int argc, char** argv, std::string_view name, const std::functi
 // row that lies more than half an hour from the computed moment.
 std::vector<PlanetRows> BuildStationRows(std::vector<std::string>& notes);
 
-// The C++ source of retro/station_data.cpp for these rows.
+// The C++ source of core/retro/station_data.cpp for these rows.
 std::string RenderStationSource(const std::vector<PlanetRows>& rows);
 
 }  // namespace rizu::tools

@@ -11,9 +11,9 @@
 #include "cli/cli_runner.h"
 #include "cli/cli_support.h"
 #include "cli/json_report.h"
-#include "entry/command/calculate_command.h"
-#include "retro/calendar/calendar_svg.h"
-#include "retro/calendar/retrograde_calendar.h"
+#include "core/command/calculate_command.h"
+#include "core/calendar/calendar_svg.h"
+#include "core/calendar/retrograde_calendar.h"
 
 namespace rizu::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "cli/json_report.h"
-#include "entry/record/entry_inputs.h"
+#include "core/record/entry_inputs.h"
 
 namespace rizu::cli {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "cli/cli_app.h"
 #include "cli/cli_runner.h"
-#include "entry/places/geonames_cities.h"
+#include "core/places/geonames_cities.h"
 
 namespace rizu::cli {
 namespace {

@@ -9,10 +9,10 @@
 #include "cli/cli_support.h"
 #include "cli/place_fill.h"
 #include "cli/reading_options.h"
-#include "entry/places/applied_place.h"
-#include "entry/places/geonames_cities.h"
-#include "entry/places/place_lookup.h"
-#include "entry/record/time_zone_table.h"
+#include "core/places/applied_place.h"
+#include "core/places/geonames_cities.h"
+#include "core/places/place_lookup.h"
+#include "core/record/time_zone_table.h"
 
 namespace rizu::cli {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "cli/json_report.h"
-#include "entry/command/calculate_command.h"
-#include "entry/record/entry_inputs.h"
-#include "entry/command/validation.h"
+#include "core/command/calculate_command.h"
+#include "core/record/entry_inputs.h"
+#include "core/command/validation.h"
 
 namespace {
 

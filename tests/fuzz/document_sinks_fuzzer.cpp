@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/ground/utf8_text.h"
-#include "reading/html_sink.h"
-#include "reading/rtf_sink.h"
+#include "core/ground/utf8_text.h"
+#include "core/reading/html_sink.h"
+#include "core/reading/rtf_sink.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "entry/ground/utf8_text.h"
-#include "entry/places/place_atlas.h"
+#include "core/ground/utf8_text.h"
+#include "core/places/place_atlas.h"
 
 namespace {
 

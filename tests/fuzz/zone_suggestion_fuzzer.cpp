@@ -13,11 +13,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "entry/places/applied_place.h"
-#include "entry/places/place_atlas.h"
-#include "entry/places/zone_clock.h"
-#include "entry/places/zone_suggestion.h"
-#include "entry/record/time_zone_table.h"
+#include "core/places/applied_place.h"
+#include "core/places/place_atlas.h"
+#include "core/places/zone_clock.h"
+#include "core/places/zone_suggestion.h"
+#include "core/record/time_zone_table.h"
 
 namespace {
 

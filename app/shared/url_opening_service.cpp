@@ -1,9 +1,0 @@
-#include "app/shared/url_opening_service.h"
-
-#include <QDesktopServices>
-
-namespace rizu {
-
-void DesktopUrlOpeningService::Open(const QUrl& url) { QDesktopServices::openUrl(url); }
-
-}  // namespace rizu

@@ -1,0 +1,172 @@
+#include "desktop/reading_window/reading_printout.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <memory>
+
+#include "desktop/shared/window_style.h"
+#include "core/ground/civil_date.h"
+
+namespace rizu {
+namespace {
+
+constexpr double kHeaderPointSize = 8.25;
+constexpr const char* kTitleStart = "Rizu Zidi Zorivuvav reading";
+
+QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// Lays the document out for pages of the body's size on the printer, with
+// the printer's resolution.
+void LayOut(QTextDocument& doc, QPrinter& printer, const QSizeF& body) {
+  doc.documentLayout()->setPaintDevice(&printer);
+  doc.setPageSize(body);
+}
+
+class PagePainter {
+ public:
+  PagePainter(QPrinter& printer, const ReadingOwner& owner, int pageCount)
+      : printer_(printer), owner_(owner), pageCount_(pageCount), painter_(&printer) {
+    line_ = HeaderLine(printer);
+    page_ = PageArea(printer);
+  }
+
+  // The header line's height in printer pixels.
+  static double HeaderLine(QPrinter& printer) {
+    return QFontMetricsF(VerdanaFont(kHeaderPointSize), &printer).lineSpacing();
+  }
+  // The printable area, from (0, 0), in printer pixels.
+  static QRectF PageArea(QPrinter& printer) {
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    return QRectF(0, 0, page.width(), page.height());
+  }
+  // The part of a page the reading is printed in, below the header and
+  // above the footer.
+  static QRectF Body(QPrinter& printer) {
+    const double line = HeaderLine(printer);
+    return PageArea(printer).adjusted(0, line * 2.5, 0, -line * 2.5);
+  }
+
+  QPainter& Painter() { return painter_; }
+
+  // Starts page `n` (from 1) with its header and footer.
+  void StartPage(int n) {
+    if (n > 1) printer_.newPage();
+    painter_.save();
+    painter_.setPen(Qt::black);
+    QFont bold = VerdanaFont(kHeaderPointSize, true);
+    painter_.setFont(bold);
+    const QRectF header(page_.left(), page_.top(), page_.width(), line_);
+    painter_.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, owner_.name);
+    painter_.setFont(VerdanaFont(kHeaderPointSize));
+    QStringList details;
+    if (!owner_.birth.isEmpty()) details << QStringLiteral("Born ") + owner_.birth;
+    if (!owner_.place.isEmpty()) details << owner_.place;
+    painter_.drawText(header, Qt::AlignRight | Qt::AlignVCenter, details.join(QStringLiteral(", ")));
+    const double rule = page_.top() + line_ * 1.5;
+    painter_.drawLine(QPointF(page_.left(), rule), QPointF(page_.right(), rule));
+    const QRectF footer(page_.left(), page_.bottom() - line_, page_.width(), line_);
+    painter_.drawText(footer, Qt::AlignHCenter | Qt::AlignVCenter,
+                      QStringLiteral("Page %1 of %2").arg(n).arg(pageCount_));
+    painter_.restore();
+  }
+
+ private:
+  QPrinter& printer_;
+  const ReadingOwner& owner_;
+  int pageCount_;
+  QPainter painter_;
+  double line_ = 0;
+  QRectF page_;
+};
+
+}  // namespace
+
+ReadingOwner OwnerOfRecord(const BirthRecord& r) {
+  ReadingOwner owner;
+  owner.name = QString::fromStdString(r.Name).trimmed();
+  const QString time = TwoDigits(r.Hour) + QLatin1Char(':') + TwoDigits(r.Minute);
+  if (IsValidDate(r.Year, r.Month, r.Day)) {
+    owner.birth = QStringLiteral("%1 %2 %3, %4").arg(r.Day).arg(QString::fromUtf8(MonthName(r.Month))).arg(r.Year).arg(time);
+  } else {
+    owner.birth = QStringLiteral("%1-%2-%3, %4").arg(r.Year).arg(TwoDigits(r.Month), TwoDigits(r.Day), time);
+  }
+  QStringList place;
+  for (const std::string& part : {r.City, r.State, r.Country}) {
+    const QString text = QString::fromStdString(part).trimmed();
+    if (!text.isEmpty()) place << text;
+  }
+  owner.place = place.join(QStringLiteral(", "));
+  return owner;
+}
+
+QString ReadingDocumentTitle(const ReadingOwner& owner) {
+  if (owner.name.isEmpty()) return QString::fromUtf8(kTitleStart);
+  return QString::fromUtf8(kTitleStart) + QStringLiteral(" for ") + owner.name;
+}
+
+QString ProposedPdfFile(const ReadingOwner& owner) {
+  QString name = QString::fromUtf8(kTitleStart);
+  if (!owner.name.isEmpty()) name += QStringLiteral(" - ") + owner.name;
+  for (QChar& c : name) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
+  }
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+void PrintReading(QPrinter& printer, const QTextDocument& reading, const QTextDocumentFragment* selection,
+                  const ReadingOwner& owner, const PrintedCalendar& calendar) {
+  std::unique_ptr<QTextDocument> doc(reading.clone());
+  if (selection != nullptr) {
+    doc->clear();
+    QTextCursor(doc.get()).insertFragment(*selection);
+  }
+  QSvgRenderer picture;
+  const bool withCalendar = selection == nullptr && !calendar.svg.isEmpty() && picture.load(calendar.svg);
+
+  // The footer's page count needs the layout, so the reading is laid out
+  // before the first page is begun.
+  const QRectF body = PagePainter::Body(printer);
+  LayOut(*doc, printer, body.size());
+  const int textPages = doc->pageCount();
+  PagePainter pages(printer, owner, textPages + (withCalendar ? 1 : 0));
+  QPainter& painter = pages.Painter();
+
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, Qt::black);
+  for (int n = 1; n <= textPages; ++n) {
+    pages.StartPage(n);
+    painter.save();
+    painter.translate(body.left(), body.top() - (n - 1) * body.height());
+    context.clip = QRectF(0, (n - 1) * body.height(), body.width(), body.height());
+    painter.setClipRect(context.clip);
+    doc->documentLayout()->draw(&painter, context);
+    painter.restore();
+  }
+  if (withCalendar) {
+    pages.StartPage(textPages + 1);
+    QSizeF size = picture.defaultSize();
+    size.scale(body.size(), Qt::KeepAspectRatio);
+    picture.render(&painter, QRectF(body.topLeft(), size));
+    // The words under the picture, as real text that can be searched and
+    // read aloud.
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(VerdanaFont(kHeaderPointSize));
+    const double gap = PagePainter::HeaderLine(printer);
+    const QRectF words(body.left(), body.top() + size.height() + gap, body.width(),
+                       body.height() - size.height() - gap);
+    painter.drawText(words, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, calendar.description);
+    painter.restore();
+  }
+}
+
+}  // namespace rizu

@@ -1,0 +1,208 @@
+// The reading window's calendar and printout: the calendar window shows the
+// picture the exports write, and the printout says whose reading it is.
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextCursor>
+#include <memory>
+
+#include "desktop/calendar_window/frm_calendar.h"
+#include "desktop/reading_window/frm_display.h"
+#include "desktop/reading_window/reading_box.h"
+#include "desktop/reading_window/reading_printout.h"
+#include "desktop/reading_window/text_edit_reading_sink.h"
+#include "display_under_test.h"
+#include "fake_services.h"
+#include "core/calendar/calendar_svg.h"
+#include "core/calendar/retrograde_calendar.h"
+
+using namespace rizu;
+using rizu::testing::FakeServices;
+using rizu::testing::PdfText;
+using rizu::testing::ProcessDeferredDeletes;
+
+namespace {
+
+BirthRecord AnnsBirth() {
+  BirthRecord r;
+  r.Name = "Ann Example";
+  r.Year = 2000;
+  r.Month = 3;
+  r.Day = 1;
+  r.Hour = 23;
+  r.Minute = 2;
+  r.City = "Dayton";  // no "fi": the PDF text would hold its ligature
+  r.State = "Ohio";
+  r.Country = "USA";
+  return r;
+}
+
+// A reading of `blocks` planet blocks, long enough for several pages when
+// `blocks` is large.
+void WriteReading(ReadingSink& sink, int blocks) {
+  for (int i = 0; i < blocks; ++i) {
+    sink.SetUnderline(true);
+    sink.AppendText(true, kDarkRed, "Mercury Past Life\r\n\r\n");
+    sink.SetUnderline(false);
+    sink.AppendText(true, kBlack, "Suggestion : ");
+    sink.AppendText(false, kBlack, "Listen before you answer, block " + std::to_string(i + 1) + ".\r\n\r\n\r\n");
+  }
+}
+
+// A field of `pdfinfo`, such as "Title" or "Pages"; empty when missing.
+QString PdfInfo(const QString& path, const QString& field) {
+  QProcess process;
+  process.start(QStringLiteral(RIZU_PDFINFO), {path});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    if (line.startsWith(field + QLatin1Char(':'))) return line.mid(field.size() + 1).trimmed();
+  }
+  return {};
+}
+
+}  // namespace
+
+class ReadingCalendarTest : public QObject {
+  Q_OBJECT
+
+ private:
+  rizu::testing::DisplayUnderTest display_;
+
+  frmDisplay& W() { return *display_.window; }
+
+  void ShowReading(const BirthRecord& birth, int blocks) {
+    {
+      TextEditReadingSink sink(*W().RTB);
+      WriteReading(sink, blocks);
+    }
+    W().SetBirth(birth);
+    W().show();
+  }
+
+ private slots:
+  void init() { display_.Open(); }
+  void cleanup() { display_.Close(); }
+
+  void calendarWindowShowsThePictureOfTheBirth() {
+    ShowReading(AnnsBirth(), 1);
+    QVERIFY(W().cmdCalendar->isEnabled());
+    QCOMPARE(W().cmdCalendar->text(), QStringLiteral("Retrograde &calendar"));
+    QVERIFY(W().cmdBack->x() < W().cmdCalendar->x());  // beside the three buttons, after them
+    W().cmdCalendar->click();
+    frmCalendar* calendar = W().CalendarWindow();
+    QVERIFY(calendar != nullptr);
+    QVERIFY(calendar->isVisible());
+    const RetrogradeCalendar model = BirthCalendar({2000, 3, 1});
+    QCOMPARE(calendar->Svg(), QByteArray::fromStdString(CalendarSvg(model)));
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(calendar->picture);
+    QVERIFY(picture != nullptr);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(picture->text(QAccessible::Name), QString::fromStdString(CalendarTitle(model)));
+    QVERIFY2(calendar->picture->accessibleDescription().contains(
+                 QStringLiteral("Retrograde on that date: Mercury, retrograde from 2000-02-21 00:39 UT")),
+             qPrintable(calendar->picture->accessibleDescription()));
+    W().cmdCalendar->click();  // a second press raises the same window
+    QCOMPARE(W().CalendarWindow(), calendar);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+      W().cmdCalendar->click();
+      QVERIFY(calendar->isVisible());
+      QTest::keyClick(calendar, key);
+      QVERIFY2(!calendar->isVisible(), qPrintable(QString::number(key, 16)));
+    }
+    QVERIFY(W().isVisible());
+    QVERIFY(W().RTB->toPlainText().startsWith(QStringLiteral("Mercury Past Life")));
+  }
+
+  void noCalendarWithoutARealDate() {
+    BirthRecord birth = AnnsBirth();
+    birth.Year = 1900;
+    birth.Month = 2;
+    birth.Day = 29;
+    ShowReading(birth, 1);
+    QVERIFY(!W().cmdCalendar->isEnabled());
+    W().cmdPrint->click();
+    const QString text = PdfText(display_.services->printing.pdfPath);
+    QVERIFY2(text.contains(QStringLiteral("Born 1900-02-29, 23:02")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Retrograde calendar")), qPrintable(text));
+    QCOMPARE(PdfInfo(display_.services->printing.pdfPath, QStringLiteral("Pages")), QStringLiteral("1"));
+  }
+
+  void printoutSaysWhoseReadingItIs_data() {
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<bool>("expectCalendar");
+    QTest::newRow("short reading, then the calendar") << 1 << false << true;
+    QTest::newRow("reading of several pages, then the calendar") << 60 << false << true;
+    QTest::newRow("selection: header and selection only") << 60 << true << false;
+  }
+
+  void printoutSaysWhoseReadingItIs() {
+    QFETCH(int, blocks);
+    QFETCH(bool, select);
+    QFETCH(bool, expectCalendar);
+    ShowReading(AnnsBirth(), blocks);
+    if (select) {
+      QTextCursor c = W().RTB->document()->find(QStringLiteral("block 2."));
+      QVERIFY(!c.isNull());
+      W().RTB->setTextCursor(c);
+    }
+    W().cmdPrint->click();
+
+    const QString pdf = display_.services->printing.pdfPath;
+    QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Rizu Zidi Zorivuvav reading for Ann Example"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(display_.services->printing.proposedPdfFile,
+             QDir(documents).filePath(QStringLiteral("Rizu Zidi Zorivuvav reading - Ann Example.pdf")));
+    const int pages = PdfInfo(pdf, QStringLiteral("Pages")).toInt();
+    QVERIFY(pages >= 1);
+    if (blocks > 1 && !select) QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    if (select) QCOMPARE(pages, 1);
+
+    // Every page: the header with name, birth and place, and its footer.
+    const QStringList pageTexts = PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pageTexts.size(), pages);
+    for (int n = 1; n <= pages; ++n) {
+      const QString page = pageTexts[n - 1].simplified();
+      for (const QString& expected : {QStringLiteral("Ann Example"), QStringLiteral("Born 1 March 2000, 23:02"),
+                                      QStringLiteral("Dayton, Ohio, USA"),
+                                      QStringLiteral("Page %1 of %2").arg(n).arg(pages)}) {
+        QVERIFY2(page.contains(expected), qPrintable(QStringLiteral("page %1 lacks \"%2\": %3").arg(n).arg(expected, page)));
+      }
+    }
+    const QString last = pageTexts.last().simplified();
+    QVERIFY2(last.contains(QStringLiteral("Retrograde on that date: Mercury, retrograde from 2000-02-21")) == expectCalendar,
+             qPrintable(last));
+    const QString all = PdfText(pdf).simplified();
+    QCOMPARE(all.contains(QStringLiteral("block 1.")), !select);
+    QVERIFY(all.contains(select ? QStringLiteral("block 2.") : QStringLiteral("block %1.").arg(blocks)));
+  }
+
+  void proposedFileNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plain") << "Ann" << "Rizu Zidi Zorivuvav reading for Ann" << "Rizu Zidi Zorivuvav reading - Ann.pdf";
+    QTest::newRow("path characters") << "A/B:C*?" << "Rizu Zidi Zorivuvav reading for A/B:C*?"
+                                     << "Rizu Zidi Zorivuvav reading - A_B_C__.pdf";
+    QTest::newRow("blank name") << "   " << "Rizu Zidi Zorivuvav reading" << "Rizu Zidi Zorivuvav reading.pdf";
+  }
+
+  void proposedFileNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, file);
+    BirthRecord birth = AnnsBirth();
+    birth.Name = name.toStdString();
+    const ReadingOwner owner = OwnerOfRecord(birth);
+    QCOMPARE(ReadingDocumentTitle(owner), title);
+    QCOMPARE(QFileInfo(ProposedPdfFile(owner)).fileName(), file);
+  }
+};
+
+QTEST_MAIN(ReadingCalendarTest)
+#include "reading_calendar_test.moc"
