@@ -1,10 +1,10 @@
 #include "core/ground/text_conversion.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "core/ground/decimal_number.h"
 
 namespace rizu {
 
@@ -21,31 +21,9 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Accepts [+-]digits[.digits][(e|E)[+-]digits] with at least one digit in
-// the mantissa; nothing else (no hex, no "inf", no thousands separators).
-bool IsPlainNumber(std::string_view s) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t expDigits = 0;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++expDigits;
-    if (expDigits == 0) return false;
-  }
-  return i == s.size();
-}
-
 // Decimal exponent of a number's first significant digit, its exponent part
 // included: 2 for "123", -3 for "0.001", 399 for "1e399".
-// Given:    a text IsPlainNumber accepts, not zero
+// Given:    a text IsPlainDecimal accepts, not zero
 // Returns:  the exponent; an exponent part is read up to kExponentSaturation,
 //           far beyond any double, so that no length of digits overflows it
 std::int64_t DecimalMagnitude(std::string_view s) {
@@ -101,18 +79,18 @@ std::int16_t InRange16(double rounded, std::string_view text) {
 
 std::int16_t ToInteger16(std::string_view text) {
   const std::string_view trimmed = TrimBlanksView(text);
-  if (!IsPlainNumber(trimmed)) throw ConversionError("not a number: \"" + std::string(trimmed) + "\"");
+  if (!IsPlainDecimal(trimmed)) throw ConversionError("not a number: \"" + std::string(trimmed) + "\"");
   std::string_view digits = trimmed;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   if (const std::optional<int> whole = ShortWholeNumber(digits)) return InRange16(*whole, trimmed);
-  double value = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (ec == std::errc::result_out_of_range) {
+  const DecimalReading reading = ReadDecimal(digits);
+  double value = reading.value;
+  if (reading.ec == std::errc::result_out_of_range) {
     // Beyond a double either way: a tiny value rounds to 0, a huge one is out
     // of range.
     if (DecimalMagnitude(digits) > 0) throw ConversionError("number too large: \"" + std::string(trimmed) + "\"");
     value = 0;
-  } else if (ec != std::errc() || end != digits.data() + digits.size()) {
+  } else if (reading.ec != std::errc()) {
     throw ConversionError("not a number: \"" + std::string(trimmed) + "\"");
   }
   return InRange16(std::nearbyint(value), trimmed);  // default rounding: half to even
