@@ -1,8 +1,6 @@
 #include "core/ground/civil_date.h"
 
 #include <array>
-#include <chrono>
-#include <ctime>
 
 namespace rizu {
 
@@ -77,13 +75,6 @@ const char* MonthName(int month) {
                                                        "September", "October", "November", "December"};
   if (month < 1 || month > 12) return "";
   return kNames[static_cast<std::size_t>(month - 1)];
-}
-
-CivilDate SystemToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 }  // namespace rizu

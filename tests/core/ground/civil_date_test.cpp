@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 
@@ -51,6 +52,17 @@ TEST(CivilDate, IsoTextsMatchPrintf) {
     std::snprintf(expected, sizeof expected, "%04d-%02d-%02d", t.year, t.month, t.day);
     EXPECT_EQ(IsoDateText(CivilDate{t.year, t.month, t.day}).String(), expected);
   }
+}
+
+// Today by the system's clock and zone is a real date, at most a day from
+// the date at Greenwich.
+TEST(CivilDate, SystemTodayIsADayNearTheDateAtGreenwich) {
+  const CivilDate today = SystemToday();
+  const auto greenwich = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  ASSERT_TRUE(IsValidDate(today.year, today.month, today.day))
+      << today.year << "-" << today.month << "-" << today.day;
+  const std::int64_t offset = DaysFromCivil(today.year, today.month, today.day) - greenwich.time_since_epoch().count();
+  EXPECT_LE(offset < 0 ? -offset : offset, 1);
 }
 
 }  // namespace
