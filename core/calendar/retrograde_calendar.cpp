@@ -41,7 +41,7 @@ void FillBirthRow(const PlanetStationRows& rows, std::int64_t day, std::int64_t 
   const std::span<const std::int32_t> starts = rows.RetrogradeDays;
   const std::span<const std::int32_t> ends = rows.DirectDays;
   const auto next =
-      static_cast<std::size_t>(std::ranges::lower_bound(starts, day, std::less<>{}) - starts.begin());
+      static_cast<std::size_t>(std::lower_bound(starts.begin(), starts.end(), day, std::less<>{}) - starts.begin());
   // The window holds the day, and period `next` ends after it, so the first
   // period sharing a day with the window is `next` or one before it.
   std::size_t from = next;
@@ -75,7 +75,8 @@ RetrogradeCalendar Build(const CivilDate& from, const CivilDate& to, const std::
       FillBirthRow(rows, DayOf(*birth), first, last, row);
     } else {
       const auto firstPeriod = static_cast<std::size_t>(
-          std::ranges::lower_bound(rows.DirectDays, first, std::less<>{}) - rows.DirectDays.begin());
+          std::lower_bound(rows.DirectDays.begin(), rows.DirectDays.end(), first, std::less<>{}) -
+          rows.DirectDays.begin());
       FillWindow(rows, firstPeriod, last, row);
     }
   }

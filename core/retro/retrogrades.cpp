@@ -84,7 +84,7 @@ std::optional<std::size_t> PeriodHoldingDay(std::size_t slot, std::int64_t day) 
   const PlanetStationRows& rows = StationRowsOf(slot);
   // The only period that can hold the day is the last one that starts on an
   // earlier date: every period before it ends on or before that start.
-  const auto after = std::ranges::lower_bound(rows.RetrogradeDays, day, std::less<>{});
+  const auto after = std::lower_bound(rows.RetrogradeDays.begin(), rows.RetrogradeDays.end(), day, std::less<>{});
   if (after == rows.RetrogradeDays.begin()) return std::nullopt;
   const auto i = static_cast<std::size_t>(after - rows.RetrogradeDays.begin()) - 1;
   if (day < rows.DirectDays[i]) return i;
