@@ -17,6 +17,7 @@ build_packages=(
 test_packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libc++-14-dev libc++abi-14-dev
   libswe-dev swe-basic-data
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream poppler-utils libxml2-utils
