@@ -1,37 +1,34 @@
-// Cost of the location lookup: reading the city list, building the atlas,
-// one search, and one tz reading.
+// Cost of the location lookup over the compiled-in atlas: one search, and
+// one reading of the zone history; and, for comparison, building the same
+// index in memory.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
-#include "core/places/geonames_cities.h"
 #include "core/places/place_atlas.h"
 #include "core/places/zone_clock.h"
 
 namespace {
 
-void BM_LoadGeoNamesCities(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(rizu::LoadGeoNamesCities());
-}
-BENCHMARK(BM_LoadGeoNamesCities)->Unit(benchmark::kMillisecond);
-
-void BM_BuildAtlas(benchmark::State& state) {
-  const auto cities = rizu::LoadGeoNamesCities();
+void BM_BuildAtlasInMemory(benchmark::State& state) {
+  std::vector<rizu::AtlasCity> cities;
+  for (std::size_t i = 0; i < rizu::CompiledAtlas().size(); ++i) cities.push_back(rizu::CompiledAtlas().City(i));
   for (auto _ : state) {
     rizu::PlaceAtlas atlas(cities);
     benchmark::DoNotOptimize(atlas.size());
   }
 }
-BENCHMARK(BM_BuildAtlas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAtlasInMemory)->Unit(benchmark::kMillisecond);
 
 void BM_FindPhrase(benchmark::State& state) {
-  const rizu::PlaceAtlas atlas(rizu::LoadGeoNamesCities());
+  const rizu::PlaceAtlas& atlas = rizu::CompiledAtlas();
   for (auto _ : state) benchmark::DoNotOptimize(atlas.Find("London England United Kingdom Latitude Longitude"));
 }
 BENCHMARK(BM_FindPhrase)->Unit(benchmark::kMicrosecond);
 
 void BM_FindBeginning(benchmark::State& state) {
-  const rizu::PlaceAtlas atlas(rizu::LoadGeoNamesCities());
+  const rizu::PlaceAtlas& atlas = rizu::CompiledAtlas();
   for (auto _ : state) benchmark::DoNotOptimize(atlas.Find("San"));
 }
 BENCHMARK(BM_FindBeginning)->Unit(benchmark::kMicrosecond);
@@ -39,7 +36,7 @@ BENCHMARK(BM_FindBeginning)->Unit(benchmark::kMicrosecond);
 // A phrase of one city name repeated, as long as the dialog's box allows
 // (32,767 characters): the search reads only the first words of it.
 void FindRepeatedWord(benchmark::State& state, const std::string& word) {
-  const rizu::PlaceAtlas atlas(rizu::LoadGeoNamesCities());
+  const rizu::PlaceAtlas& atlas = rizu::CompiledAtlas();
   std::string phrase;
   while (phrase.size() + word.size() + 1 <= 32767) phrase += word + " ";
   for (auto _ : state) benchmark::DoNotOptimize(atlas.Find(phrase));

@@ -20,7 +20,7 @@
 namespace rizu::cli {
 namespace {
 
-constexpr int kExitNoAtlas = 1;  // the places module or its atlas is missing
+constexpr int kExitNoAtlas = 1;  // a failure of the place look-up
 
 std::vector<std::string> ReadHeader(CsvReader& reader) {
   const std::optional<CsvRecord> header = reader.Next();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "cli/cli_support.h"
-#include "cli/place_module.h"
 #include "core/ground/message_text.h"
 
 namespace rizu::cli {
@@ -30,7 +29,7 @@ std::optional<std::string> ZoneProblem(const PlaceFill& fill, const std::optiona
     case PlaceZoneAnswer::NoBirth:
       return "the birth date and time do not make a real moment, so the zone in force cannot be read";
     case PlaceZoneAnswer::UnknownZone:
-      return "the system's time-zone database does not know " + fill.city.timeZone + ", the zone of " +
+      return "the zone history does not know " + fill.city.timeZone + ", the zone of " +
              fill.city.name;
     case PlaceZoneAnswer::Read:
       if (v.applied.zoneSlot >= 0) return std::nullopt;
@@ -50,13 +49,7 @@ PlaceFinder::~PlaceFinder() = default;
 PlaceFill PlaceFinder::Fill(const std::string& phrase, const std::optional<LocalDateTime>& birth) {
   auto known = bestMatches_.find(phrase);
   if (known == bestMatches_.end()) {
-    if (!lookup_) {
-      lookup_ = LoadPlaceLookup();
-      if (!lookup_->AtlasBuilt()) {
-        throw std::runtime_error("--place: this build has no offline atlas (the GeoNames library was missing "
-                                 "when it was built)");
-      }
-    }
+    if (!lookup_) lookup_ = MakePlaceLookup();
     std::vector<AtlasCity> matches = lookup_->Find(phrase);
     std::optional<AtlasCity> best;
     if (!matches.empty()) best = std::move(matches.front());

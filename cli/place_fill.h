@@ -19,14 +19,14 @@ namespace rizu::cli {
 struct PlaceFill {
   AtlasCity city;
   PlaceEntryValues values;
-  // Set when the place gives no zone row for the birth moment: the tz
-  // database lacks the city's zone, or no row has the offset in force.
+  // Set when the place gives no zone row for the birth moment: the zone
+  // history lacks the city's zone, or no row has the offset in force.
   std::optional<std::string> zoneProblem;
 };
 
-// Looks birth places up for `reading --place`. The places module is loaded
-// on the first look-up only, and each phrase's best match is kept for the
-// next birth that names it (a batch names the same places again and again).
+// Looks birth places up for `reading --place`. Each phrase's best match is
+// kept for the next birth that names it (a batch names the same places
+// again and again).
 class PlaceFinder {
  public:
   PlaceFinder();
@@ -37,9 +37,7 @@ class PlaceFinder {
   // Given:    the place phrase; the birth date and clock time the lists
   //           hold, when they make a real moment
   // Returns:  the best match applied at that moment
-  // Throws:   UsageError when nothing in the atlas matches the phrase;
-  //           std::runtime_error when the module cannot be loaded or the
-  //           build has no atlas
+  // Throws:   UsageError when nothing in the atlas matches the phrase
   PlaceFill Fill(const std::string& phrase, const std::optional<LocalDateTime>& birth);
 
  private:

@@ -9,16 +9,16 @@
 #include <string_view>
 
 #include "cli/cli_support.h"
-#include "cli/place_module.h"
 #include "cli/value_forms.h"
 #include "core/ground/message_text.h"
 #include "core/places/place_lookup.h"
+#include "core/places/zone_clock.h"
 #include "core/record/time_zone_table.h"
 
 namespace rizu::cli {
 namespace {
 
-constexpr int kExitNoPlace = 1;     // no match, or no atlas in this build
+constexpr int kExitNoPlace = 1;     // no match
 constexpr int kNoonHour = 12;       // clock time when only --date is given
 
 struct PlacesOptions {
@@ -45,7 +45,7 @@ void PrintCoordinate(int degrees, int minutes, bool positive, char positiveMark,
 
 void PrintZoneColumns(const PlaceEntryValues& v) {
   if (v.zone != PlaceZoneAnswer::Read) {
-    // The system's tz database lacks the city's zone: nothing to say about it.
+    // No readable moment, or the zone history lacks the city's zone.
     std::cout << "\t-\t-\t-\t-";
     return;
   }
@@ -61,6 +61,11 @@ int RunPlaces(const PlacesOptions& o, const CLI::App& sub) {
   std::optional<LocalDateTime> when;
   if (sub.count("--date") > 0) {
     const CivilDate d = ParseIsoDate(o.date, "--date");
+    if (d.year < kZoneHistoryFirstYear || d.year > kZoneHistoryLastYear) {
+      throw UsageError("--date: " + QuotedForMessage(o.date) + " is outside the zone history, which covers " +
+                       std::to_string(kZoneHistoryFirstYear) + "-01-01 to " + std::to_string(kZoneHistoryLastYear) +
+                       "-12-31");
+    }
     when = LocalDateTime{d.year, d.month, d.day, kNoonHour, 0};
     if (sub.count("--time") > 0) {
       const ClockTime t = ParseClockTime(o.time, "--time");
@@ -68,12 +73,7 @@ int RunPlaces(const PlacesOptions& o, const CLI::App& sub) {
       when->minute = t.minute;
     }
   }
-  const std::unique_ptr<PlaceLookup> lookup = LoadPlaceLookup();
-  if (!lookup->AtlasBuilt()) {
-    std::cerr << "rizuzidi-cli: this build has no offline atlas (the GeoNames library was missing when it was "
-                 "built)\n";
-    return kExitNoPlace;
-  }
+  const std::unique_ptr<PlaceLookup> lookup = MakePlaceLookup();
   const std::vector<AtlasCity> matches = lookup->Find(o.query);
   if (matches.empty()) {
     std::cerr << "rizuzidi-cli: no place in the atlas matches " << QuotedForMessage(o.query) << "\n";

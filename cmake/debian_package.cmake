@@ -39,10 +39,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.rizuzidi.example/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Libraries from what the binaries link (among them libqt6svg6, which also
-# holds Qt's SVG plugins that draw the program's icon); besides them, what is
-# read only at run time: the tz database.
+# holds Qt's SVG plugins that draw the program's icon). The atlas and the
+# zone history are compiled in: nothing else is read at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "tzdata")
 # The binaries are stripped, the files that Debian wants compressed are
 # compressed and the package's changelog is written in the staging folder,
 # just before the package is built.

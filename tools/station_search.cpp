@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -322,16 +321,6 @@ void UseEphemerisFiles(const std::filesystem::path& dir) {
 }
 
 void CloseEphemerisFiles() { swe_close(); }
-
-void ReplaceFile(const std::filesystem::path& target, std::string_view text) {
-  const std::filesystem::path partial = target.string() + ".partial";
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    file << text;
-    if (!file.flush()) throw GeneratorError("cannot write " + partial.string());
-  }
-  std::filesystem::rename(partial, target);
-}
 
 int RunGenerator(int argc, char** argv, std::string_view name, const std::function<std::string()>& make) {
   constexpr int kExitUsage = 64;

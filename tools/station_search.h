@@ -12,17 +12,13 @@
 
 #include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace rizu::tools {
+#include "tools/generated_file.h"
 
-class GeneratorError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace rizu::tools {
 
 // One planet's rows, entry i of both lists belonging to period i.
 struct PlanetRows {
@@ -35,11 +31,6 @@ struct PlanetRows {
 // fall back silently to a less accurate built-in theory.
 void UseEphemerisFiles(const std::filesystem::path& dir);
 void CloseEphemerisFiles();
-
-// Writes a generated file beside its target and renames it over the target,
-// so that a failed run leaves the old file in place. Throws GeneratorError
-// when the text cannot be written.
-void ReplaceFile(const std::filesystem::path& target, std::string_view text);
 
 // The whole run of a program that writes one file from the ephemeris,
 // `name --ephe DIR OUTPUT`: `make` builds the text while the ephemeris files

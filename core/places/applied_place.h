@@ -26,7 +26,7 @@ struct AppliedPlace {
 // What could be said about the place's clock at the birth moment.
 enum class PlaceZoneAnswer {
   NoBirth,      // no birth moment, or not a real date and clock time
-  UnknownZone,  // the system's tz database does not know the city's zone
+  UnknownZone,  // the zone history does not know the city's zone
   Read,         // the clock was read; see clock and zoneSlot
 };
 

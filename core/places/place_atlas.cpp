@@ -1,9 +1,12 @@
 #include "core/places/place_atlas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
+#include <unordered_map>
 
 #include "core/ground/utf8_text.h"
+#include "core/places/atlas_data.h"
 
 namespace rizu {
 namespace {
@@ -15,9 +18,6 @@ constexpr std::string_view kLatinFold =
     "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
 constexpr char32_t kFoldFirst = 0xC0;
 constexpr char32_t kRightQuote = 0x2019;
-
-// Words of a country name that its initials leave out ("USA", not "USOA").
-bool IsLinkWord(const std::string& w) { return w == "of" || w == "the" || w == "and"; }
 
 struct Ranked {
   int kind = 0;  // 2 whole name in the phrase, 1 phrase begins the name
@@ -59,34 +59,16 @@ std::vector<std::string> PlaceWords(std::string_view text, std::size_t maxWords)
   return words;
 }
 
-PlaceAtlas::PlaceAtlas(std::vector<AtlasCity> cities) {
-  entries_.reserve(cities.size());
-  for (auto& city : cities) {
-    Entry e;
-    e.nameWords = PlaceWords(city.name);
-    for (const auto& w : e.nameWords) e.nameKey += (e.nameKey.empty() ? "" : " ") + w;
-    e.placeWords = PlaceWords(city.state);
-    const auto countryWords = PlaceWords(city.country);
-    e.placeWords.insert(e.placeWords.end(), countryWords.begin(), countryWords.end());
-    for (auto& w : PlaceWords(city.countryCode)) e.placeWords.push_back(std::move(w));
-    if (countryWords.size() > 1) {
-      std::string initials;
-      for (const auto& w : countryWords) {
-        if (!IsLinkWord(w)) initials += w.front();
-      }
-      e.placeWords.push_back(std::move(initials));
-    }
-    std::sort(e.placeWords.begin(), e.placeWords.end());
-    e.placeWords.erase(std::unique(e.placeWords.begin(), e.placeWords.end()), e.placeWords.end());
-    e.city = std::move(city);
-    if (e.nameWords.empty()) continue;  // a nameless row can never match
-    entries_.push_back(std::move(e));
-  }
-  for (std::size_t i = 0; i < entries_.size(); ++i) byFirstWord_[entries_[i].nameWords.front()].push_back(i);
-  byNameKey_.resize(entries_.size());
-  for (std::size_t i = 0; i < entries_.size(); ++i) byNameKey_[i] = i;
-  std::sort(byNameKey_.begin(), byNameKey_.end(),
-            [&](std::size_t a, std::size_t b) { return entries_[a].nameKey < entries_[b].nameKey; });
+PlaceAtlas::PlaceAtlas(const std::vector<AtlasCity>& cities)
+    : owned_(std::make_unique<const AtlasTables>(BuildAtlasTables(cities))), tables_(owned_->View()) {}
+
+PlaceAtlas::PlaceAtlas(const AtlasTablesView& tables) : tables_(tables) {}
+
+AtlasCity PlaceAtlas::City(std::size_t index) const { return CityOfRow(tables_, tables_.cities[index]); }
+
+const PlaceAtlas& CompiledAtlas() {
+  static const PlaceAtlas atlas(CompiledAtlasTables());
+  return atlas;
 }
 
 std::vector<AtlasCity> PlaceAtlas::Find(std::string_view phrase) const {
@@ -95,6 +77,9 @@ std::vector<AtlasCity> PlaceAtlas::Find(std::string_view phrase) const {
     words.resize(words.size() - 2);
   }
   if (words.empty()) return {};
+
+  const AtlasTablesView& t = tables_;
+  const auto wordsOf = [&](std::uint32_t first, std::size_t count) { return t.words.subspan(first, count); };
 
   std::unordered_map<std::size_t, Ranked> best;
   const auto offer = [&](const Ranked& r) {
@@ -109,7 +94,7 @@ std::vector<AtlasCity> PlaceAtlas::Find(std::string_view phrase) const {
   // words are then counted once per city, not once per place it was found.
   std::unordered_map<std::string_view, std::size_t> occurrences;
   for (const std::string& w : words) ++occurrences[w];
-  const auto occurrencesOf = [&](const std::string& w) {
+  const auto occurrencesOf = [&](std::string_view w) {
     const auto it = occurrences.find(w);
     return it == occurrences.end() ? std::size_t{0} : it->second;
   };
@@ -118,29 +103,36 @@ std::vector<AtlasCity> PlaceAtlas::Find(std::string_view phrase) const {
   // at each: the words outside the name are the phrase's words less the
   // name's own, wherever it stands. So each city is looked at once.
   for (std::size_t start = 0; start < words.size(); ++start) {
-    const auto hit = byFirstWord_.find(words[start]);
-    if (hit == byFirstWord_.end()) continue;
-    for (const std::size_t idx : hit->second) {
-      const Entry& e = entries_[idx];
-      if (best.count(idx) > 0 || start + e.nameWords.size() > words.size() ||
-          !std::equal(e.nameWords.begin(), e.nameWords.end(), words.begin() + static_cast<std::ptrdiff_t>(start))) {
+    const auto hit = std::lower_bound(t.firstWords.begin(), t.firstWords.end(), std::string_view(words[start]),
+                                      [&](const AtlasFirstWord& f, std::string_view w) { return t.Text(f.word) < w; });
+    if (hit == t.firstWords.end() || t.Text(hit->word) != words[start]) continue;
+    for (const std::uint32_t idx : t.cityIndexes.subspan(hit->first, hit->count)) {
+      const AtlasCityRow& e = t.cities[idx];
+      const auto nameWords = wordsOf(e.nameWordsFirst, e.nameWordCount);
+      if (best.count(idx) > 0 || start + nameWords.size() > words.size() ||
+          !std::equal(nameWords.begin(), nameWords.end(), words.begin() + static_cast<std::ptrdiff_t>(start),
+                      [&](AtlasText a, const std::string& b) { return t.Text(a) == b; })) {
         continue;
       }
+      const auto placeWords = wordsOf(e.placeWordsFirst, e.placeWordCount);
+      const auto textLess = [&](AtlasText a, std::string_view b) { return t.Text(a) < b; };
       std::size_t known = 0;
-      for (const std::string& w : e.placeWords) known += occurrencesOf(w);
-      for (const std::string& w : e.nameWords) {
-        if (std::binary_search(e.placeWords.begin(), e.placeWords.end(), w)) --known;
+      for (const AtlasText w : placeWords) known += occurrencesOf(t.Text(w));
+      for (const AtlasText w : nameWords) {
+        const std::string_view nameWord = t.Text(w);
+        const auto at = std::lower_bound(placeWords.begin(), placeWords.end(), nameWord, textLess);
+        if (at != placeWords.end() && t.Text(*at) == nameWord) --known;
       }
-      const std::size_t outside = words.size() - e.nameWords.size();
+      const std::size_t outside = words.size() - nameWords.size();
       offer(Ranked{2, static_cast<int>(known), static_cast<int>(outside - known), idx});
     }
   }
 
   std::string key;
   for (const auto& w : words) key += (key.empty() ? "" : " ") + w;
-  auto first = std::lower_bound(byNameKey_.begin(), byNameKey_.end(), key,
-                                [&](std::size_t i, const std::string& k) { return entries_[i].nameKey < k; });
-  for (; first != byNameKey_.end() && entries_[*first].nameKey.compare(0, key.size(), key) == 0; ++first) {
+  auto first = std::lower_bound(t.byNameKey.begin(), t.byNameKey.end(), std::string_view(key),
+                                [&](std::uint32_t i, std::string_view k) { return t.Text(t.cities[i].nameKey) < k; });
+  for (; first != t.byNameKey.end() && t.Text(t.cities[*first].nameKey).starts_with(key); ++first) {
     offer(Ranked{1, 0, 0, *first});
   }
 
@@ -148,14 +140,14 @@ std::vector<AtlasCity> PlaceAtlas::Find(std::string_view phrase) const {
   ranked.reserve(best.size());
   for (const auto& [idx, r] : best) ranked.push_back(r);
   const auto sortKey = [&](const Ranked& r) {
-    const Entry& e = entries_[r.entry];
-    return std::tuple(-r.kind, -r.found, r.unknown, -static_cast<long long>(e.nameWords.size()), -e.city.population,
-                      std::string_view(e.city.name), r.entry);
+    const AtlasCityRow& e = t.cities[r.entry];
+    return std::tuple(-r.kind, -r.found, r.unknown, -static_cast<long long>(e.nameWordCount),
+                      -static_cast<long long>(e.population), t.Text(e.name), r.entry);
   };
   std::sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) { return sortKey(a) < sortKey(b); });
   std::vector<AtlasCity> out;
   out.reserve(ranked.size());
-  for (const auto& r : ranked) out.push_back(entries_[r.entry].city);
+  for (const auto& r : ranked) out.push_back(CityOfRow(t, t.cities[r.entry]));
   return out;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "core/places/atlas_tables.h"
 
 namespace rizu {
 
@@ -42,23 +44,25 @@ class PlaceAtlas {
  public:
   static constexpr std::size_t kMaxPhraseWords = 64;
 
-  explicit PlaceAtlas(std::vector<AtlasCity> cities);
+  // An atlas of the given cities, its index built in memory.
+  explicit PlaceAtlas(const std::vector<AtlasCity>& cities);
+  // An atlas over tables that outlive it, such as the compiled-in ones.
+  explicit PlaceAtlas(const AtlasTablesView& tables);
 
   std::vector<AtlasCity> Find(std::string_view phrase) const;
 
-  std::size_t size() const { return entries_.size(); }
+  std::size_t size() const { return tables_.cities.size(); }
+  // The city at a position of the atlas's order, 0 to size() - 1.
+  AtlasCity City(std::size_t index) const;
 
  private:
-  struct Entry {
-    AtlasCity city;
-    std::vector<std::string> nameWords;
-    std::string nameKey;                  // name words joined by one blank
-    std::vector<std::string> placeWords;  // state, country, code, initials; sorted, each once
-  };
-  std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::vector<std::size_t>> byFirstWord_;
-  std::vector<std::size_t> byNameKey_;  // entry indexes sorted by nameKey
+  std::unique_ptr<const AtlasTables> owned_;
+  AtlasTablesView tables_;
 };
+
+// The atlas compiled into the program: the GeoNames city list, read by the
+// atlas generator. Costs nothing until it is first searched.
+const PlaceAtlas& CompiledAtlas();
 
 // The words of a text as the atlas compares them: lower case, Latin accents
 // removed, apostrophes dropped, split at every other ASCII non-alphanumeric.

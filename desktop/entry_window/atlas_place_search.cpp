@@ -3,7 +3,6 @@
 #include <QUrl>
 
 #include "desktop/shared/url_opening_service.h"
-#include "core/places/geonames_cities.h"
 #include "core/places/place_atlas.h"
 #include "desktop/entry_window/place_search_dialog.h"
 
@@ -14,8 +13,7 @@ AtlasPlaceSearch::AtlasPlaceSearch(UrlOpeningService& urls) : urls_(urls) {}
 AtlasPlaceSearch::~AtlasPlaceSearch() = default;
 
 std::optional<AppliedPlace> AtlasPlaceSearch::Search(const PlaceSearchRequest& request, QWidget* parent) {
-  if (!atlas_) atlas_ = std::make_unique<PlaceAtlas>(LoadGeoNamesCities());
-  PlaceSearchDialog dialog(request, atlas_->size() > 0 ? atlas_.get() : nullptr,
+  PlaceSearchDialog dialog(request, &CompiledAtlas(),
                            [this](const QUrl& url) { urls_.Open(url); }, parent);
   dialog.exec();
   return dialog.Applied();

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "desktop/shared/place_search_service.h"
 
 namespace rizu {
 
-class PlaceAtlas;
-
-// Shows the place-search dialog over the offline atlas (read once, on the
-// first search, and kept for the run), with the web search inside it.
+// Shows the place-search dialog over the compiled-in atlas, with the web
+// search inside it.
 class AtlasPlaceSearch final : public PlaceSearchService {
  public:
   explicit AtlasPlaceSearch(UrlOpeningService& urls);
@@ -19,7 +16,6 @@ class AtlasPlaceSearch final : public PlaceSearchService {
 
  private:
   UrlOpeningService& urls_;
-  std::unique_ptr<PlaceAtlas> atlas_;
 };
 
 }  // namespace rizu

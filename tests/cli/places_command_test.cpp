@@ -6,7 +6,6 @@
 
 #include "cli/cli_app.h"
 #include "cli/cli_runner.h"
-#include "core/places/geonames_cities.h"
 
 namespace rizu::cli {
 namespace {
@@ -25,12 +24,7 @@ void PrintTo(const PlacesCase& c, std::ostream* os) {
   for (const char* a : c.args) *os << a << ' ';
 }
 
-class PlacesCommand : public ::testing::TestWithParam<PlacesCase> {
- protected:
-  void SetUp() override {
-    if (!GeoNamesAtlasBuilt()) GTEST_SKIP() << "this build carries no GeoNames city list";
-  }
-};
+class PlacesCommand : public ::testing::TestWithParam<PlacesCase> {};
 
 TEST_P(PlacesCommand, PrintsTheBestMatchFirst) {
   std::vector<const char*> args{"places"};
@@ -56,10 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         PlacesCase{{"Kathmandu", "--date", "2000-01-01"},
                    "Kathmandu\tBagmati Province\tNepal\t27\t42\tN\t85\t19\tE\tAsia/Kathmandu\t5.75\t0\t-\t-"},
         PlacesCase{{"Sydney Australia", "--date", "1990-01-15", "--time", "12:00"},
-                   "Sydney\tNew South Wales\tAustralia\t33\t52\tS\t151\t12\tE\tAustralia/Sydney\t11\t1\t7\t0"}));
+                   "Sydney\tNew South Wales\tAustralia\t33\t52\tS\t151\t12\tE\tAustralia/Sydney\t11\t1\t7\t0"},
+        // After 2037 the zones keep their daylight-saving rules.
+        PlacesCase{{"New York", "--date", "2045-07-04"},
+                   "New York\tNew York\tUnited States of America\t40\t43\tN\t74\t0\tW\tAmerica/New_York\t-4\t1\t24\t0"},
+        PlacesCase{{"Sydney Australia", "--date", "2045-07-15"},
+                   "Sydney\tNew South Wales\tAustralia\t33\t52\tS\t151\t12\tE\tAustralia/Sydney\t10\t0\t8\t0"}));
 
 TEST(PlacesCommandErrors, NoMatchIsSaidAndFails) {
-  if (!GeoNamesAtlasBuilt()) GTEST_SKIP() << "this build carries no GeoNames city list";
   const CliResult o = RunTool({"places", "Xqzzyplatz Nowhereshire"});
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "");
@@ -89,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadArgs{{"places"}, "QUERY is required"},
                       BadArgs{{"places", "London", "--time", "12:00"}, "--time requires --date"},
                       BadArgs{{"places", "London", "--date", "1990-02-30"}, "expected a date YYYY-MM-DD"},
+                      BadArgs{{"places", "London", "--date", "1899-12-31"}, "outside the zone history"},
+                      BadArgs{{"places", "London", "--date", "2051-01-01"}, "outside the zone history"},
                       BadArgs{{"places", "London", "--date", "1990-01-15", "--time", "24:00"}, "hour 0-23"},
                       BadArgs{{"places", "London", "--date", "1990-01-15", "--time", "12:60"}, "minute 0-59"},
                       BadArgs{{"places", "London", "--date", "1990-01-15", "--time", "1200"}, "expected a clock time"},

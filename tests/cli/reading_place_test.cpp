@@ -10,19 +10,13 @@
 #include "cli/place_fill.h"
 #include "cli/reading_options.h"
 #include "core/places/applied_place.h"
-#include "core/places/geonames_cities.h"
 #include "core/places/place_lookup.h"
 #include "core/record/time_zone_table.h"
 
 namespace rizu::cli {
 namespace {
 
-class WithAtlas : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!GeoNamesAtlasBuilt()) GTEST_SKIP() << "this build carries no GeoNames city list";
-  }
-};
+class WithAtlas : public ::testing::Test {};
 
 struct PlaceCase {
   const char* phrase;
@@ -32,12 +26,7 @@ struct PlaceCase {
 
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.phrase << " " << c.date << " " << c.time; }
 
-class PlaceOption : public ::testing::TestWithParam<PlaceCase> {
- protected:
-  void SetUp() override {
-    if (!GeoNamesAtlasBuilt()) GTEST_SKIP() << "this build carries no GeoNames city list";
-  }
-};
+class PlaceOption : public ::testing::TestWithParam<PlaceCase> {};
 
 // --place fills the boxes, directions, zone row and daylight-saving box as
 // applying the atlas's best match in the dialog does, and the city, state
@@ -161,12 +150,7 @@ std::vector<std::string> PlaceBirth(std::vector<std::string> extra) {
   return args;
 }
 
-class PlaceRefusal : public ::testing::TestWithParam<Refusal> {
- protected:
-  void SetUp() override {
-    if (!GeoNamesAtlasBuilt()) GTEST_SKIP() << "this build carries no GeoNames city list";
-  }
-};
+class PlaceRefusal : public ::testing::TestWithParam<Refusal> {};
 
 // A place the atlas does not know, or a moment no zone row fits, is refused
 // with a pointer to `places`; the tool never guesses.

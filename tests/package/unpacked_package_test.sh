@@ -2,8 +2,8 @@
 # Unpacks the Debian package into a fresh folder and runs its programs from
 # there, with a bare environment and a fresh working folder, so that nothing
 # of the build tree or of an installed copy can stand in for what the package
-# must carry. The data the programs read at run time (the tz database, the
-# GeoNames city list) comes from the packages named in Depends.
+# must carry. The atlas and the zone history are compiled into the programs:
+# they read no data of another package at run time.
 # Usage: unpacked_package_test.sh PACKAGE.deb SOURCE_DIR
 set -euo pipefail
 deb=$(realpath "$1")
@@ -30,7 +30,6 @@ run() {
 for file in \
     usr/bin/rizuzidi \
     usr/bin/rizuzidi-cli \
-    "usr/lib/$multiarch/rizuzidi/rizuzidi-places.so" \
     usr/share/applications/example.rizuzidi.Rizuzidi.desktop \
     usr/share/metainfo/example.rizuzidi.Rizuzidi.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/example.rizuzidi.Rizuzidi.svg \
@@ -51,12 +50,12 @@ if named=$(grep -rlF "$source_dir" "$root"); then
   fail "files name the build's source folder $source_dir: $named"
 fi
 
-# Dependencies: the libraries the binaries link, the run-time data, and
-# nothing that only building or testing needs.
+# Dependencies: the libraries the binaries link, and nothing that only
+# building or testing needs, nor the atlas, the tz database or GLib.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=" $(sed -E 's/ \([^)]*\)//g; s/,//g' <<<"$depends") "
-for needed in tzdata libqt6widgets6 libqt6svg6 libgeonames0 libdate-tz3 libstdc++6; do
+for needed in libqt6widgets6 libqt6svg6 libstdc++6; do
   [[ "$names" == *" $needed "* ]] || fail "Depends lacks $needed"
 done
 for name in $names; do
@@ -64,11 +63,13 @@ for name in $names; do
     *-dev | gcc* | g++* | clang* | cmake | libgtest* | libgmock* | googletest | libbenchmark* | libswe* | swe-* | \
       xvfb | lintian)
       fail "Depends names $name, which only building or testing needs" ;;
+    tzdata | libgeonames* | libdate-tz* | libglib2*)
+      fail "Depends names $name, whose data the programs carry compiled in" ;;
   esac
 done
 
 # The command-line tool: its version, a reading, and a place with the zone
-# in force on a summer day (the places module, the atlas and tz data).
+# in force on a summer day (the compiled-in atlas and zone history).
 out=$(run "$root/usr/bin/rizuzidi-cli" --version) || fail "rizuzidi-cli --version failed"
 grep -qF "$upstream_version" <<<"$out" || fail "rizuzidi-cli --version says '$out', not $upstream_version"
 
@@ -76,6 +77,17 @@ out=$(run "$root/usr/bin/rizuzidi-cli" reading --name "Ann Lee" --day 5 --month 
   --hour 14 --minute 30 --zone "Eastern Standard Time,EST,-5.0" \
   --lat-deg 40 --lat-min 43 --north --lon-deg 74 --lon-min 0 --west \
   --city "New York" --state "New York" --country USA --format json) || fail "the reading failed"
+# Neither program links the atlas, tz or GLib libraries (Debian's Qt itself
+# needs GLib, so for the desktop program only its own needs are checked).
+if linked=$(ldd "$root/usr/bin/rizuzidi-cli" | grep -E 'libgeonames|libdate-tz|libglib|libgio'); then
+  fail "rizuzidi-cli links $linked"
+fi
+if linked=$(ldd "$root/usr/bin/rizuzidi" | grep -E 'libgeonames|libdate-tz'); then
+  fail "rizuzidi links $linked"
+fi
+if linked=$(readelf -d "$root/usr/bin/rizuzidi" | grep -E 'NEEDED.*(libglib|libgio)'); then
+  fail "rizuzidi needs $linked"
+fi
 # 1975-03-05: Saturn, Uranus and Pluto retrograde, and every step ran.
 compact=$(tr -d ' \n' <<<"$out")
 grep -qF '"RetroFlags":[false,false,false,false,true,true,false,true]' <<<"$compact" ||

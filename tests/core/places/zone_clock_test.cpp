@@ -29,7 +29,7 @@ void PrintTo(const ClockCase& c, std::ostream* os) {
 
 class ZoneStateAtTest : public ::testing::TestWithParam<ClockCase> {};
 
-TEST_P(ZoneStateAtTest, ReadsTheTzDatabase) {
+TEST_P(ZoneStateAtTest, ReadsTheZoneHistory) {
   const ClockCase& c = GetParam();
   EXPECT_EQ(ZoneStateAt(c.zone, c.local), c.expected) << "for " << c.zone;
 }
@@ -47,7 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
         // 2:30 on the spring-forward night never happened: the offset before the jump.
         ClockCase{"America/New_York", {2021, 3, 14, 2, 30}, {-300, false, "EST", LocalTimeKind::Skipped}},
         // 1:30 on the fall-back night happened twice: the first, daylight, reading.
-        ClockCase{"America/New_York", {2021, 11, 7, 1, 30}, {-240, true, "EDT", LocalTimeKind::Repeated}}));
+        ClockCase{"America/New_York", {2021, 11, 7, 1, 30}, {-240, true, "EDT", LocalTimeKind::Repeated}},
+        ClockCase{"America/New_York", {2021, 11, 7, 0, 59}, {-240, true, "EDT", LocalTimeKind::Unique}},
+        ClockCase{"America/New_York", {2021, 11, 7, 2, 0}, {-300, false, "EST", LocalTimeKind::Unique}},
+        ClockCase{"America/New_York", {1900, 1, 1, 0, 0}, {-300, false, "EST", LocalTimeKind::Unique}},
+        // The years after the tz files' last listed change follow the zone's rule.
+        ClockCase{"America/New_York", {2045, 7, 4, 12, 0}, {-240, true, "EDT", LocalTimeKind::Unique}},
+        ClockCase{"America/New_York", {2050, 11, 6, 1, 30}, {-240, true, "EDT", LocalTimeKind::Repeated}},
+        ClockCase{"America/New_York", {2050, 12, 31, 23, 59}, {-300, false, "EST", LocalTimeKind::Unique}},
+        ClockCase{"Europe/London", {2050, 3, 27, 1, 30}, {0, false, "GMT", LocalTimeKind::Skipped}},
+        ClockCase{"Australia/Sydney", {2045, 1, 15, 12, 0}, {660, true, "AEDT", LocalTimeKind::Unique}},
+        ClockCase{"Australia/Sydney", {2045, 7, 15, 12, 0}, {600, false, "AEST", LocalTimeKind::Unique}},
+        // Local mean time, +5:41:16, rounded to the minute.
+        ClockCase{"Asia/Kathmandu", {1900, 1, 1, 0, 0}, {341, false, "LMT", LocalTimeKind::Unique}}));
 
 TEST(ZoneStateAt, RefusesUnknownZonesAndImpossibleTimes) {
   EXPECT_THROW(ZoneStateAt("Mars/Olympus_Mons", {2000, 1, 1, 0, 0}), std::invalid_argument);
@@ -57,6 +69,9 @@ TEST(ZoneStateAt, RefusesUnknownZonesAndImpossibleTimes) {
   EXPECT_THROW(ZoneStateAt("Europe/London", {1990, 1, 15, 24, 0}), std::invalid_argument);
   EXPECT_THROW(ZoneStateAt("Europe/London", {1990, 1, 15, 12, -1}), std::invalid_argument);
   EXPECT_THROW(ZoneStateAt("Europe/London", {0, 1, 1, 0, 0}), std::invalid_argument);
+  // The history answers for the years of the year list only.
+  EXPECT_THROW(ZoneStateAt("Europe/London", {1899, 12, 31, 23, 59}), std::invalid_argument);
+  EXPECT_THROW(ZoneStateAt("Europe/London", {2051, 1, 1, 0, 0}), std::invalid_argument);
 }
 
 }  // namespace

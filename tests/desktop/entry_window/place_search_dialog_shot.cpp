@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "desktop/entry_window/place_search_dialog.h"
-#include "core/places/geonames_cities.h"
 #include "core/places/place_atlas.h"
 
 int main(int argc, char** argv) {
@@ -14,11 +13,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: place_search_dialog_shot OUTPUT.png\n");
     return 64;
   }
-  const rizu::PlaceAtlas atlas(rizu::LoadGeoNamesCities());
   rizu::PlaceSearchDialog dialog(
       rizu::PlaceSearchRequest{"London England United Kingdom Latitude Longitude", "https://example.org/",
                                rizu::LocalDateTime{1990, 1, 15, 9, 30}},
-      &atlas, {});
+      &rizu::CompiledAtlas(), {});
   dialog.show();
   QApplication::processEvents();
   if (!dialog.grab().save(QString::fromLocal8Bit(argv[1]))) {

@@ -1,23 +1,15 @@
-#include "core/places/geonames_cities.h"
+#include "tools/geonames_cities.h"
 
-#ifdef RIZU_HAVE_GEONAMES
 #include <geonames.h>
 
 #include <cmath>
-#include <string>
-#endif
 
-namespace rizu {
-
-#ifdef RIZU_HAVE_GEONAMES
-
+namespace rizu::tools {
 namespace {
 
 std::string Text(const char* s) { return s != nullptr ? std::string(s) : std::string(); }
 
 }  // namespace
-
-bool GeoNamesAtlasBuilt() { return true; }
 
 std::vector<AtlasCity> LoadGeoNamesCities() {
   std::vector<AtlasCity> cities;
@@ -43,12 +35,6 @@ std::vector<AtlasCity> LoadGeoNamesCities() {
   return cities;
 }
 
-#else
+std::string GeoNamesLibraryVersion() { return RIZU_GEONAMES_VERSION; }
 
-bool GeoNamesAtlasBuilt() { return false; }
-
-std::vector<AtlasCity> LoadGeoNamesCities() { return {}; }
-
-#endif
-
-}  // namespace rizu
+}  // namespace rizu::tools

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <ostream>
 #include <string>
 
-#include "core/places/geonames_cities.h"
+#include "core/places/atlas_data.h"
 #include "core/places/place_atlas.h"
 
 namespace rizu {
@@ -13,20 +12,27 @@ namespace {
 
 constexpr double kCoordinateTolerance = 0.1;  // degrees
 
-class GeoNamesAtlasTest : public ::testing::Test {
+class CompiledAtlasTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { atlas_ = std::make_unique<PlaceAtlas>(LoadGeoNamesCities()); }
-  static void TearDownTestSuite() { atlas_.reset(); }
-  void SetUp() override {
-    if (!GeoNamesAtlasBuilt()) GTEST_SKIP() << "this build carries no GeoNames city list";
-  }
-  static std::unique_ptr<PlaceAtlas> atlas_;
+  const PlaceAtlas* atlas_ = &CompiledAtlas();
 };
 
-std::unique_ptr<PlaceAtlas> GeoNamesAtlasTest::atlas_;
-
-TEST_F(GeoNamesAtlasTest, HoldsTheWholeCityList) {
+TEST_F(CompiledAtlasTest, HoldsTheWholeCityListAndSaysWhereItCameFrom) {
   EXPECT_GT(atlas_->size(), 20000u);
+  EXPECT_NE(CompiledAtlasSource().find("GeoNames"), std::string_view::npos);
+  EXPECT_NE(CompiledAtlasSource().find("CC BY 4.0"), std::string_view::npos);
+  EXPECT_NE(CompiledAtlasSource().find("tz database 20"), std::string_view::npos);
+}
+
+// The compiled tables and the same cities indexed in memory answer alike.
+TEST_F(CompiledAtlasTest, AnswersAsTheSameCitiesIndexedInMemory) {
+  std::vector<AtlasCity> cities;
+  for (std::size_t i = 0; i < atlas_->size(); ++i) cities.push_back(atlas_->City(i));
+  const PlaceAtlas rebuilt(cities);
+  ASSERT_EQ(rebuilt.size(), atlas_->size());
+  for (const char* phrase : {"Springfield", "San", "Saint John's", "Sao Paulo Brazil", "London Ontario", "zzz"}) {
+    EXPECT_EQ(rebuilt.Find(phrase), atlas_->Find(phrase)) << phrase;
+  }
 }
 
 struct KnownCity {
@@ -37,7 +43,7 @@ struct KnownCity {
 
 void PrintTo(const KnownCity& k, std::ostream* os) { *os << k.name << ", " << k.state; }
 
-class KnownCities : public GeoNamesAtlasTest, public ::testing::WithParamInterface<KnownCity> {};
+class KnownCities : public CompiledAtlasTest, public ::testing::WithParamInterface<KnownCity> {};
 
 TEST_P(KnownCities, BestMatchIsTheCityAtItsCoordinates) {
   const KnownCity& k = GetParam();
