@@ -2,8 +2,8 @@
 # Installs the Debian packages that are missing, of one of two kinds:
 #   scripts/bootstrap.sh        what building and running the programs need
 #   scripts/bootstrap.sh test   that, and what the tests, the benchmarks,
-#                               fuzzing, the station generator and the checks
-#                               of the Debian package need
+#                               fuzzing, the station and atlas generators and
+#                               the checks of the Debian package need
 # Safe to run again: with everything present it changes nothing.
 set -euo pipefail
 
@@ -11,7 +11,6 @@ build_packages=(
   build-essential cmake pkg-config
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev libgl-dev libxkbcommon-dev libvulkan-dev libqt6svg6
-  libgeonames-dev libhowardhinnant-date-dev tzdata
   help2man
 )
 test_packages=(
@@ -19,6 +18,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   googletest libc++-14-dev libc++abi-14-dev
   libswe-dev swe-basic-data
+  libgeonames-dev libhowardhinnant-date-dev tzdata
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream poppler-utils libxml2-utils
   openbox xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
