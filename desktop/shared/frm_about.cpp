@@ -42,6 +42,11 @@ frmAbout::frmAbout(UrlOpeningService& urls, QWidget* parent) : QDialog(parent) {
       this);
   lblCoBrand = new ClickLabel(QStringLiteral("Click here for more details."), this);
   lblHomePage = new ClickLabel(QStringLiteral("Click here to visit our forum's web site."), this);
+  // The atlas's city list is GeoNames data, whose licence asks for credit.
+  lblAtlasCredit = TextLabel(
+      "The place search uses the GeoNames city list (geonames.org), licensed under Creative Commons Attribution "
+      "4.0 (CC BY 4.0), and the time zone history of the tz database.",
+      this);
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setDefault(true);
 
@@ -62,6 +67,7 @@ frmAbout::frmAbout(UrlOpeningService& urls, QWidget* parent) : QDialog(parent) {
   layout->addWidget(Label3);
   layout->addWidget(lblCoBrand);
   layout->addWidget(lblHomePage);
+  layout->addWidget(lblAtlasCredit);
   layout->addLayout(buttons);
   setMinimumWidth(Label1->fontMetrics().averageCharWidth() * 60);
 
@@ -72,6 +78,7 @@ frmAbout::frmAbout(UrlOpeningService& urls, QWidget* parent) : QDialog(parent) {
                 {Label3, "Label3"},
                 {lblCoBrand, "lblCoBrand"},
                 {lblHomePage, "lblHomePage"},
+                {lblAtlasCredit, "lblAtlasCredit"},
                 {cmdOK, "cmdOK"}});
 
   // Enter presses OK and Escape closes, whatever the links before it in

@@ -10,7 +10,8 @@ namespace rizu {
 class ClickLabel;
 class UrlOpeningService;
 
-// The About box: the program's icon, name, description and two links.
+// The About box: the program's icon, name, description and two links, and
+// the credit for the atlas's data.
 class frmAbout : public QDialog {
   Q_OBJECT
 
@@ -27,6 +28,7 @@ class frmAbout : public QDialog {
   QLabel* Label3 = nullptr;
   ClickLabel* lblCoBrand = nullptr;
   ClickLabel* lblHomePage = nullptr;
+  QLabel* lblAtlasCredit = nullptr;
   QPushButton* cmdOK = nullptr;
 };
 

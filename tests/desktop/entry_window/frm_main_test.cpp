@@ -378,6 +378,18 @@ class FrmMainTest : public QObject {
     QCOMPARE(services_->urls.opened, (QList<QUrl>{expected, expected, expected}));
   }
 
+  // The About box credits the atlas's data as its licence asks.
+  void aboutBoxCreditsTheAtlas() {
+    W().links.mnuAbout->trigger();
+    QPointer<frmAbout> about = OpenAbout();
+    QVERIFY(about);
+    QVERIFY(about->lblAtlasCredit->isVisible());
+    QVERIFY(about->lblAtlasCredit->text().contains(QStringLiteral("GeoNames")));
+    QVERIFY(about->lblAtlasCredit->text().contains(QStringLiteral("CC BY 4.0")));
+    about->close();
+    ProcessDeferredDeletes();
+  }
+
   // The About box opens with OK focused: Enter presses it and Escape
   // closes the box; neither opens a page.
   void aboutBoxKeys_data() {
