@@ -1,6 +1,7 @@
 // Speed of the desktop program as the user feels it: from the calculate
-// press to the reading shown, and from process start to the entry window
-// shown. Runs on the offscreen platform unless another one is chosen.
+// press to the reading shown, from the atlas dialog's opening to its first
+// results shown, and from process start to the entry window shown. Runs on
+// the offscreen platform unless another one is chosen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QWindow>
 #include <chrono>
 #include <cstring>
@@ -20,7 +22,9 @@
 #include "desktop/program/desktop_program.h"
 #include "desktop/reading_window/frm_display.h"
 #include "core/command/calculate_command.h"
+#include "core/places/place_atlas.h"
 #include "desktop/entry_window/frm_main.h"
+#include "desktop/entry_window/place_search_dialog.h"
 
 namespace {
 
@@ -59,6 +63,28 @@ void BM_CalculatePressToReadingShown(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalculatePressToReadingShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The location button's dialog searches the phrase of the entry window as
+// it opens; the first iteration is the process's first search.
+void BM_AtlasDialogOpenToResultsShown(benchmark::State& state) {
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    rizu::PlaceSearchDialog dialog(
+        rizu::PlaceSearchRequest{"Springfield Illinois USA Latitude Longitude", "https://example.org/",
+                                 rizu::LocalDateTime{1967, 10, 23, 14, 30}},
+        &rizu::CompiledAtlas(), {});
+    dialog.show();
+    WaitUntilShown(dialog);
+    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
+    const auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("tblMatches"));
+    if (table == nullptr || table->rowCount() == 0) {
+      state.SkipWithError("the dialog showed no results");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_AtlasDialogOpenToResultsShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The whole process: start, Qt set-up, the single-instance rule, the entry
 // window built, filled and shown.

@@ -11,6 +11,15 @@
 
 namespace {
 
+// The first search of a process touches the compiled-in tables for the
+// first time; Google Benchmark's first iteration is it.
+void BM_FirstSearch(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rizu::CompiledAtlas().Find("London England United Kingdom Latitude Longitude"));
+  }
+}
+BENCHMARK(BM_FirstSearch)->Unit(benchmark::kMicrosecond)->Iterations(1);
+
 void BM_BuildAtlasInMemory(benchmark::State& state) {
   std::vector<rizu::AtlasCity> cities;
   for (std::size_t i = 0; i < rizu::CompiledAtlas().size(); ++i) cities.push_back(rizu::CompiledAtlas().City(i));

@@ -1,7 +1,8 @@
 // Whole-process timings, side by side in one run: one reading as JSON from
-// the command-line tool against an empty C++ program. Each iteration starts
-// the program, with standard output and error going to /dev/null, and waits
-// for it to end.
+// the command-line tool, by its controls, by coordinates and by place, and a
+// place search, against an empty C++ program. Each iteration starts the
+// program, with standard output and error going to /dev/null, and waits for
+// it to end.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -47,8 +48,27 @@ void BM_ReadingJsonProcess(benchmark::State& state) {
                      "Illinois", "--country", "USA", "--today", "2026-12-12", "--format", "json"});
 }
 
+// The same birth by coordinates and zone, and by the name of its place,
+// which the compiled-in atlas and zone history turn into the same values.
+void BM_ReadingByCoordinatesProcess(benchmark::State& state) {
+  RunProcess(state, {RIZU_CLI, "reading", "--name", "Ann Lee", "--lat", "41.85", "--lon", "-87.65", "--zone", "CDT", "--city", "Chicago", "--state", "Illinois", "--country", "USA", "--date", "1967-10-23",
+                     "--time", "14:30", "--today", "2026-12-12", "--format", "json"});
+}
+
+void BM_ReadingByPlaceProcess(benchmark::State& state) {
+  RunProcess(state, {RIZU_CLI, "reading", "--name", "Ann Lee", "--place", "Chicago Illinois", "--date", "1967-10-23", "--time", "14:30",
+                     "--today", "2026-12-12", "--format", "json"});
+}
+
+void BM_PlacesProcess(benchmark::State& state) {
+  RunProcess(state, {RIZU_CLI, "places", "London", "--date", "1975-07-04", "--time", "12:00"});
+}
+
 }  // namespace
 
 BENCHMARK(BM_EmptyProgram)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_ReadingJsonProcess)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ReadingByCoordinatesProcess)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ReadingByPlaceProcess)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_PlacesProcess)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK_MAIN();
