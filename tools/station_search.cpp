@@ -264,7 +264,7 @@ std::string RenderStationSource(const std::vector<PlanetRows>& rows) {
       << "// Retrograde and direct stations of Mercury to Pluto, universal time to the\n"
       << "// minute: geometric longitude on the mean ecliptic of date, seen from the\n"
       << "// Earth-Moon barycentre.\n\n"
-      << "#include <array>\n#include <string_view>\n\n#include \"retro/station_data.h\"\n\n"
+      << "#include <array>\n#include <string_view>\n\n#include \"core/retro/station_data.h\"\n\n"
       << "namespace rizu {\nnamespace {\n\n";
   for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
     WriteList(out, Identifier(slot, Kind::Retrograde), rows[slot].retrograde);
