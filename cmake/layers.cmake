@@ -7,7 +7,7 @@
 # may use Qt. The build gives each folder its own library target that links
 # only the layers below it, and a CTest test (check_layers.cmake) holds every
 # file to this table. The rows follow the folder tree: core/, desktop/, cli/,
-# tools/.
+# tools/, web/.
 set(RIZU_LAYERS
   # Ground types: dates, text conversion, UTF-8, whole numbers, the version.
   "core/ground   |                                                         | core"
@@ -36,4 +36,6 @@ set(RIZU_LAYERS
   "cli           | core/ground core/record core/engine core/retro core/reading core/calendar core/command core/places | core"
   # The generators: the station rows, the atlas and zone history.
   "tools         | core/ground core/record core/retro core/places           | core"
+  # The web edition's binding: the page's modules over the core.
+  "web           | core/ground core/record core/engine core/retro core/reading core/calendar core/command core/places | core"
 )

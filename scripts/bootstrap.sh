@@ -24,11 +24,16 @@ test_packages=(
   openbox xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
   man-db bash-completion
   file lintian libgtk-3-bin
+  emscripten chromium
 )
 
 case "${1:-}" in
   "") packages=("${build_packages[@]}") ;;
-  test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+  test)
+    packages=("${build_packages[@]}" "${test_packages[@]}")
+    # The web tests' npm; a node from elsewhere brings its own.
+    command -v npm >/dev/null || packages+=(npm)
+    ;;
   *)
     echo "usage: $0 [test]" >&2
     exit 64
