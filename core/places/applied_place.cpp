@@ -18,6 +18,9 @@ PlaceEntryValues EntryValuesOf(const AtlasCity& city, const TimeZoneTable& zones
   v.applied.lonDegrees = lon.degrees;
   v.applied.lonMinutes = lon.minutes;
   v.applied.east = lon.positive;
+  v.applied.city = city.name;
+  v.applied.state = city.state;
+  v.applied.country = city.country;
   if (!birth || !IsReadableLocalTime(*birth)) return v;
   try {
     v.clock = ZoneStateAt(city.timeZone, *birth);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/ground/civil_date.h"
 #include "core/places/place_atlas.h"
@@ -10,7 +11,7 @@
 namespace rizu {
 
 // The values applying a place gives the entry window's coordinate boxes,
-// direction options, zone list and daylight-saving box.
+// direction options, zone list, daylight-saving box and place boxes.
 struct AppliedPlace {
   int latDegrees = 0;
   int latMinutes = 0;
@@ -20,6 +21,9 @@ struct AppliedPlace {
   bool east = true;
   int zoneSlot = -1;  // -1: leave the zone list as it is (no date, or no row fits)
   bool daylightSaving = false;
+  std::string city;  // the city, state and country boxes: the atlas's names
+  std::string state;
+  std::string country;
   friend bool operator==(const AppliedPlace&, const AppliedPlace&) = default;
 };
 

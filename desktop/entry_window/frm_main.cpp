@@ -373,9 +373,16 @@ void frmMain::Command1_Click() {
   if (const std::optional<AppliedPlace> place = services_.places.Search(request, this)) ApplyPlace(*place);
 }
 
-// Fills the coordinate boxes and directions from an applied place, and the
-// zone list and daylight-saving box when a zone row was suggested.
+// Fills the coordinate boxes and directions from an applied place, the
+// place boxes with the atlas's names (the printout's header is made of
+// them), and the zone list and daylight-saving box when a zone row was
+// suggested.
 void frmMain::ApplyPlace(const AppliedPlace& place) {
+  if (!place.city.empty()) {
+    txtCity->setText(QString::fromStdString(place.city));
+    txtState->setText(QString::fromStdString(place.state));
+    txtCountry->setText(QString::fromStdString(place.country));
+  }
   txtLatD->setText(QString::number(place.latDegrees));
   txtLatM->setText(QString::number(place.latMinutes));
   txtLonD->setText(QString::number(place.lonDegrees));

@@ -802,7 +802,8 @@ class FrmMainTest : public QObject {
     QCOMPARE(services_->places.searches.size(), std::size_t{1});
     QVERIFY(services_->places.searches[0].birth == (LocalDateTime{1990, 1, 15, 12, 0}));
 
-    services_->places.answer = AppliedPlace{22, 34, true, 88, 22, true, 34, false};
+    services_->places.answer = AppliedPlace{22, 34, true, 88, 22, true, 34, false, "Kolkata", "State of West Bengal",
+                                            "India"};
     W().chkDST->setChecked(true);
     W().optLongEast[1]->setChecked(true);
     W().Command1->click();
@@ -814,13 +815,25 @@ class FrmMainTest : public QObject {
     QVERIFY(W().optLongEast[0]->isChecked());
     QCOMPARE(W().cboTimeZone->currentText(), QStringLiteral("Indian Time, IST, +5.3"));
     QVERIFY(!W().chkDST->isChecked());
+    QCOMPARE(W().txtCity->text(), QStringLiteral("Kolkata"));
+    QCOMPARE(W().txtState->text(), QStringLiteral("State of West Bengal"));
+    QCOMPARE(W().txtCountry->text(), QStringLiteral("India"));
 
-    services_->places.answer = AppliedPlace{51, 30, true, 0, 8, false, -1, false};
+    // Another place replaces all three names, accents and all.
+    services_->places.answer = AppliedPlace{23, 33, false, 46, 38, false, -1, false, "S\u00e3o Paulo", "S\u00e3o Paulo",
+                                            "Brazil"};
+    W().Command1->click();
+    QCOMPARE(W().txtCity->text(), QStringLiteral("S\u00e3o Paulo"));
+    QCOMPARE(W().txtState->text(), QStringLiteral("S\u00e3o Paulo"));
+    QCOMPARE(W().txtCountry->text(), QStringLiteral("Brazil"));
+
+    services_->places.answer = AppliedPlace{51, 30, true, 0, 8, false, -1, false, "", "", ""};
     W().chkDST->setChecked(true);
-    W().Command1->click();  // no zone suggested: zone list and box stay
+    W().Command1->click();  // no zone suggested, no names: zone list, box and names stay
     QCOMPARE(W().cboTimeZone->currentText(), QStringLiteral("Indian Time, IST, +5.3"));
     QVERIFY(W().chkDST->isChecked());
     QVERIFY(W().optLongEast[1]->isChecked());
+    QCOMPARE(W().txtCity->text(), QStringLiteral("S\u00e3o Paulo"));
   }
 
   void linksOpenTheirPages_data() {

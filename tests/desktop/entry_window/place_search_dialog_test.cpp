@@ -53,10 +53,11 @@ const PlaceAtlas& TestAtlas() {
 
 QString Describe(const std::optional<AppliedPlace>& a) {
   if (!a) return QStringLiteral("(nothing applied)");
-  return QStringLiteral("%1 %2 %3 / %4 %5 %6 / slot %7 dst %8")
+  return QStringLiteral("%1 %2 %3 / %4 %5 %6 / slot %7 dst %8 / %9")
       .arg(a->latDegrees).arg(a->latMinutes).arg(a->north ? "N" : "S")
       .arg(a->lonDegrees).arg(a->lonMinutes).arg(a->east ? "E" : "W")
-      .arg(a->zoneSlot).arg(a->daylightSaving);
+      .arg(a->zoneSlot).arg(a->daylightSaving)
+      .arg(QString::fromStdString(a->city + ", " + a->state + ", " + a->country));
 }
 
 template <class W>
@@ -171,27 +172,27 @@ void PlaceSearchDialogTest::applyingTheBestMatchGivesCoordinatesAndZone_data() {
   QTest::newRow("New York, summer 1975")
       << "New York New York USA Latitude Longitude" << LocalDateTime{1975, 7, 4, 12, 0}
       << "UTC-4:00, daylight saving time (EDT).\nSuggested time zone: Eastern Daylight Time,EDT,-4.0, Daylight Saving Time unticked."
-      << AppliedPlace{40, 43, true, 74, 0, false, 24, false};
+      << AppliedPlace{40, 43, true, 74, 0, false, 24, false, "New York", "New York", "United States of America"};
   QTest::newRow("London, winter 1990")
       << "London England UK Latitude Longitude" << LocalDateTime{1990, 1, 15, 12, 0}
       << "UTC+0:00, standard time (GMT).\nSuggested time zone: Greenwich Mean Time,GMT,0.0"
-      << AppliedPlace{51, 31, true, 0, 8, false, 29, false};
+      << AppliedPlace{51, 31, true, 0, 8, false, 29, false, "London", "England", "United Kingdom"};
   QTest::newRow("Kolkata")
       << "Kolkata West Bengal India Latitude Longitude" << LocalDateTime{1980, 3, 1, 6, 30}
       << "UTC+5:30, standard time (IST).\nSuggested time zone: Indian Time, IST, +5.3"
-      << AppliedPlace{22, 34, true, 88, 22, true, 34, false};
+      << AppliedPlace{22, 34, true, 88, 22, true, 34, false, "Kolkata", "State of West Bengal", "India"};
   QTest::newRow("Sydney, southern summer")
       << "Sydney New South Wales Australia Latitude Longitude" << LocalDateTime{1990, 1, 15, 12, 0}
       << "UTC+11:00, daylight saving time (AEDT)"
-      << AppliedPlace{33, 52, false, 151, 12, true, 7, false};
+      << AppliedPlace{33, 52, false, 151, 12, true, 7, false, "Sydney", "New South Wales", "Australia"};
   QTest::newRow("Kathmandu: no row at +5:45")
       << "Kathmandu Bagmati Nepal Latitude Longitude" << LocalDateTime{2000, 1, 1, 12, 0}
       << "UTC+5:45, standard time (+0545).\nNo zone in the list has this offset"
-      << AppliedPlace{27, 42, true, 85, 19, true, -1, false};
+      << AppliedPlace{27, 42, true, 85, 19, true, -1, false, "Kathmandu", "Bagmati Province", "Nepal"};
   QTest::newRow("New York, a skipped clock time")
       << "New York" << LocalDateTime{2021, 3, 14, 2, 30}
       << "skipped when the clocks went forward"
-      << AppliedPlace{40, 43, true, 74, 0, false, 27, false};
+      << AppliedPlace{40, 43, true, 74, 0, false, 27, false, "New York", "New York", "United States of America"};
 }
 
 void PlaceSearchDialogTest::applyingTheBestMatchGivesCoordinatesAndZone() {
@@ -242,7 +243,7 @@ void PlaceSearchDialogTest::aLaterChoiceAndANewQueryAreApplied() {
   table->selectRow(1);
   QVERIFY(Child<QLabel>(dialog, "lblZone")->text().contains("Eastern Standard Time,EST,-5.0"));
   QTest::mouseClick(Child<QPushButton>(dialog, "cmdApply"), Qt::LeftButton);
-  QCOMPARE(Describe(dialog.Applied()), Describe(AppliedPlace{42, 59, true, 81, 14, false, 27, false}));
+  QCOMPARE(Describe(dialog.Applied()), Describe(AppliedPlace{42, 59, true, 81, 14, false, 27, false, "London", "Ontario", "Canada"}));
 
   PlaceSearchDialog again(PlaceSearchRequest{"London", "", LocalDateTime{1990, 1, 15, 12, 0}}, &TestAtlas(), {});
   auto* query = Child<QLineEdit>(again, "txtQuery");
@@ -250,7 +251,7 @@ void PlaceSearchDialogTest::aLaterChoiceAndANewQueryAreApplied() {
   QTest::mouseClick(Child<QPushButton>(again, "cmdFind"), Qt::LeftButton);
   QCOMPARE(Child<QTableWidget>(again, "tblMatches")->rowCount(), 1);
   QTest::mouseClick(Child<QPushButton>(again, "cmdApply"), Qt::LeftButton);
-  QCOMPARE(Describe(again.Applied()), Describe(AppliedPlace{22, 34, true, 88, 22, true, 34, false}));
+  QCOMPARE(Describe(again.Applied()), Describe(AppliedPlace{22, 34, true, 88, 22, true, 34, false, "Kolkata", "State of West Bengal", "India"}));
 }
 
 void PlaceSearchDialogTest::withoutAtlasOnlyTheWebSearchIsOffered() {
