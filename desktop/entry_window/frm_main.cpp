@@ -269,6 +269,7 @@ void frmMain::BuildMenus() {
                 {mnuExit, "mnuExit"},
                 {links.helpSeparators[0], "mnuHelpSep1"},
                 {links.helpSeparators[1], "mnuHelpSep2"}});
+  EnterPressesFocusedButton(*this);
   connect(mnuCalculate, &QAction::triggered, this, &frmMain::mnuCalculate_Click);
   connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
 }

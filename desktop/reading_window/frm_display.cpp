@@ -104,6 +104,7 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
   resize(FittedSize(*this, QSize(metrics.averageCharWidth() * kReadingWidthChars,
                                  metrics.lineSpacing() * kReadingHeightLines)));
 
+  EnterPressesFocusedButton(*this);
   connect(cmdPrint, &QPushButton::clicked, this, &frmDisplay::cmdPrint_Click);
   connect(cmdExit, &QPushButton::clicked, this, &frmDisplay::cmdExit_Click);
   connect(cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
 #include <QStyle>
@@ -29,6 +31,23 @@ QRect FreeArea(const QWidget& window) {
   const QScreen* screen = window.screen();
   return screen != nullptr ? screen->availableGeometry() : QRect();
 }
+
+// Presses the button it watches when Enter reaches it.
+class EnterPresses final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button == nullptr || !button->isEnabled()) return false;
+    button->click();
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -95,6 +114,11 @@ void StyleWindow(QWidget& window) {
   window.setAutoFillBackground(true);
   window.setFont(VerdanaFont(kDefaultPointSize));
   window.setWindowIcon(QIcon(QStringLiteral(":/rizuzidi/rizuzidi.svg")));
+}
+
+void EnterPressesFocusedButton(QWidget& window) {
+  auto* presses = new EnterPresses(&window);
+  for (QPushButton* button : window.findChildren<QPushButton*>()) button->installEventFilter(presses);
 }
 
 }  // namespace rizu

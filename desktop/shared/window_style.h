@@ -39,6 +39,11 @@ void PlaceWindow(QWidget& window, QPoint topLeft);
 // menus, list pop-ups and dialogs match the windows on a dark desktop too.
 void ApplyLightLook();
 
+// Makes Enter (and the keypad's Enter) press whichever push button of a
+// window has the focus, as Space does: outside dialogs Qt gives Enter to no
+// button. Call it once the window's buttons are made.
+void EnterPressesFocusedButton(QWidget& window);
+
 // Gives each control its name as the object name, by which accessibility
 // and test tools find it.
 void NameControls(std::initializer_list<std::pair<QObject*, const char*>> controls);

@@ -413,6 +413,30 @@ class FrmMainTest : public QObject {
     QVERIFY(services_->urls.opened.isEmpty());
   }
 
+  // Enter presses the focused button, as Space does: most people end a
+  // form with Enter.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+  }
+
+  void enterPressesTheFocusedButton() {
+    QFETCH(int, key);
+    FillValidInputs();
+    W().Command1->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(W().Command1, static_cast<Qt::Key>(key));
+    QCOMPARE(services_->places.searches.size(), std::size_t{1});
+
+    W().cmdCalculate->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(W().cmdCalculate, static_cast<Qt::Key>(key));
+    frmDisplay* display = W().ReadingWindow();
+    QVERIFY(display && display->isVisible());
+    display->cmdBack->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(display->cmdBack, static_cast<Qt::Key>(key));
+    QVERIFY(W().isVisible());
+  }
+
   // The reading window opens where the entry window stands, as far as the
   // screen allows, and Back brings the entry window back to its place.
   void readingTakesTheEntryWindowsPlace_data() {
