@@ -198,7 +198,7 @@ std::optional<AppliedPlace> PlaceSearchDialog::ValuesOf(int row, QString* zoneTe
                 "choose it yourself.");
       break;
     case PlaceZoneAnswer::UnknownZone:
-      text = tr("The time-zone database of this computer does not know %1: choose the zone yourself.")
+      text = tr("The program's time zone history does not know %1: choose the zone yourself.")
                  .arg(Q(c.timeZone));
       break;
     case PlaceZoneAnswer::Read: {

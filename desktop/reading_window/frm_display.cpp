@@ -152,11 +152,12 @@ void frmDisplay::cmdPrint_Click() {
   const QTextCursor cursor = RTB->textCursor();
   const bool selection = cursor.hasSelection();
   if (!services_.printing.ChoosePrinter(printer, selection, ProposedPdfFile(owner_), this)) return;
-  if (selection && printer.printRange() == QPrinter::Selection) {
-    const QTextDocumentFragment fragment = cursor.selection();
-    PrintReading(printer, *RTB->document(), &fragment, owner_, calendarPage_);
-  } else {
-    PrintReading(printer, *RTB->document(), nullptr, owner_, calendarPage_);
+  const QTextDocumentFragment fragment = cursor.selection();
+  const bool onlySelection = selection && printer.printRange() == QPrinter::Selection;
+  try {
+    PrintReadingSafely(printer, *RTB->document(), onlySelection ? &fragment : nullptr, owner_, calendarPage_);
+  } catch (const PrintError& e) {
+    services_.messages.Show(this, e.Message(), MessageIcon::Critical);
   }
 }
 

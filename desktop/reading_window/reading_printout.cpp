@@ -2,14 +2,19 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTemporaryFile>
 #include <QTextDocumentFragment>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "desktop/shared/window_style.h"
 #include "core/ground/civil_date.h"
@@ -33,6 +38,7 @@ class PagePainter {
  public:
   PagePainter(QPrinter& printer, const ReadingOwner& owner, int pageCount)
       : printer_(printer), owner_(owner), pageCount_(pageCount), painter_(&printer) {
+    if (!painter_.isActive()) throw PrintError(QStringLiteral("The printer could not start the printout."));
     line_ = HeaderLine(printer);
     page_ = PageArea(printer);
   }
@@ -55,9 +61,14 @@ class PagePainter {
 
   QPainter& Painter() { return painter_; }
 
+  // Ends the printout, sending what is left to the printer or the file.
+  void Finish() {
+    if (!painter_.end()) throw PrintError(QStringLiteral("The printer could not finish the printout."));
+  }
+
   // Starts page `n` (from 1) with its header and footer.
   void StartPage(int n) {
-    if (n > 1) printer_.newPage();
+    if (n > 1 && !printer_.newPage()) throw PrintError(QStringLiteral("The printer could not start page %1.").arg(n));
     painter_.save();
     painter_.setPen(Qt::black);
     QFont bold = VerdanaFont(kHeaderPointSize, true);
@@ -118,7 +129,7 @@ QString ProposedPdfFile(const ReadingOwner& owner) {
     if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
   }
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
@@ -167,6 +178,57 @@ void PrintReading(QPrinter& printer, const QTextDocument& reading, const QTextDo
     painter.drawText(words, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, calendar.description);
     painter.restore();
   }
+  pages.Finish();
+}
+
+bool IsWholePdf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF-")) return false;
+  constexpr qint64 kTail = 64;
+  if (!file.seek(qMax<qint64>(0, file.size() - kTail))) return false;
+  return file.readAll().trimmed().endsWith("%%EOF");
+}
+
+void PrintReadingSafely(QPrinter& printer, const QTextDocument& reading, const QTextDocumentFragment* selection,
+                        const ReadingOwner& owner, const PrintedCalendar& calendar) {
+  const QString target = printer.outputFileName();
+  if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty()) {
+    PrintReading(printer, reading, selection, owner, calendar);
+    return;
+  }
+  const QFileInfo place(target);
+  const QString folder = place.absolutePath();
+  if (!QFileInfo(folder).isDir()) {
+    throw PrintError(QStringLiteral("The folder %1 does not exist, so the reading cannot be saved there. Choose "
+                                    "another folder for the PDF file.")
+                         .arg(QDir::toNativeSeparators(folder)));
+  }
+  // Removed again when anything below fails.
+  QTemporaryFile partial(QDir(folder).filePath(QStringLiteral(".%1.XXXXXX.partial").arg(place.fileName())));
+  if (!partial.open()) {
+    throw PrintError(QStringLiteral("The reading cannot be saved in %1: %2.")
+                         .arg(QDir::toNativeSeparators(folder), partial.errorString()));
+  }
+  partial.close();
+  const QString cutShort = QStringLiteral("The PDF file %1 could not be written completely; the disk may be full. "
+                                          "Nothing was saved.")
+                               .arg(QDir::toNativeSeparators(target));
+  printer.setOutputFileName(partial.fileName());
+  try {
+    PrintReading(printer, reading, selection, owner, calendar);
+  } catch (const PrintError&) {
+    printer.setOutputFileName(target);
+    throw PrintError(cutShort);
+  }
+  printer.setOutputFileName(target);
+  if (!IsWholePdf(partial.fileName())) throw PrintError(cutShort);
+  std::error_code ec;
+  std::filesystem::rename(partial.fileName().toStdString(), target.toStdString(), ec);
+  if (ec) {
+    throw PrintError(QStringLiteral("The PDF file %1 could not be saved: %2.")
+                         .arg(QDir::toNativeSeparators(target), QString::fromStdString(ec.message())));
+  }
+  partial.setAutoRemove(false);
 }
 
 }  // namespace rizu

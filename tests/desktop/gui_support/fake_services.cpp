@@ -32,7 +32,7 @@ bool PdfPrintService::ChoosePrinter(QPrinter& printer, bool selectionAvailable, 
   proposedPdfFile = proposed;
   if (!accept) return false;
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdfPath);
+  printer.setOutputFileName(pdfPath.isEmpty() ? proposed : pdfPath);
   printer.setPrintRange(selectionAvailable && keepOfferedRange ? QPrinter::Selection : QPrinter::AllPages);
   return true;
 }

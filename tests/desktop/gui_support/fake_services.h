@@ -44,7 +44,7 @@ class PdfPrintService final : public PrintService {
  public:
   bool ChoosePrinter(QPrinter& printer, bool selectionAvailable, const QString& proposedPdfFile,
                      QWidget* parent) override;
-  QString pdfPath;
+  QString pdfPath;  // empty: the proposed file
   QString proposedPdfFile;  // the file the last print proposed
   bool accept = true;
   bool keepOfferedRange = true;

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <memory>
+#include <sys/mount.h>
 
 #include "desktop/calendar_window/frm_calendar.h"
 #include "desktop/reading_window/frm_display.h"
@@ -155,7 +158,8 @@ class ReadingCalendarTest : public QObject {
 
     const QString pdf = display_.services->printing.pdfPath;
     QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Rizu Zidi Zorivuvav reading for Ann Example"));
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir()) documents = QDir::homePath();
     QCOMPARE(display_.services->printing.proposedPdfFile,
              QDir(documents).filePath(QStringLiteral("Rizu Zidi Zorivuvav reading - Ann Example.pdf")));
     const int pages = PdfInfo(pdf, QStringLiteral("Pages")).toInt();
@@ -180,6 +184,86 @@ class ReadingCalendarTest : public QObject {
     const QString all = PdfText(pdf).simplified();
     QCOMPARE(all.contains(QStringLiteral("block 1.")), !select);
     QVERIFY(all.contains(select ? QStringLiteral("block 2.") : QStringLiteral("block %1.").arg(blocks)));
+  }
+
+  // On an account without a documents folder the proposal is in the home
+  // folder, and printing to it works.
+  void printsToTheProposedFileWithoutADocumentsFolder() {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+    ShowReading(AnnsBirth(), 1);
+    display_.services->printing.pdfPath.clear();
+    W().cmdPrint->click();
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    const QString proposed = display_.services->printing.proposedPdfFile;
+    QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(home.path()).absoluteFilePath());
+    QVERIFY(display_.services->messages.shown.empty());
+    QVERIFY(IsWholePdf(proposed));
+    QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(proposed).fileName()});
+  }
+
+  // A PDF that does not fit the disk is never left half written: the user
+  // is told, no file is left, and a file of that name stays as it was.
+  void aFullDiskLeavesThePreviousFileIntact() {
+    QTemporaryDir dir;
+    const QString disk = dir.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(disk));
+    if (mount("tmpfs", disk.toUtf8().constData(), "tmpfs", 0, "size=32k") != 0) {
+      QSKIP("mounting a small disk needs root");
+    }
+    const QString target = QDir(disk).filePath(QStringLiteral("reading.pdf"));
+    {
+      QFile previous(target);
+      QVERIFY(previous.open(QIODevice::WriteOnly));
+      previous.write("the reading printed last week");
+    }
+    ShowReading(AnnsBirth(), 60);
+    display_.services->printing.pdfPath = target;
+    W().cmdPrint->click();
+
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray content = kept.readAll();
+    kept.close();
+    const QStringList left = QDir(disk).entryList(QDir::Files | QDir::Hidden);
+    umount(disk.toUtf8().constData());
+    QCOMPARE(content, QByteArray("the reading printed last week"));
+    QCOMPARE(left, QStringList{QStringLiteral("reading.pdf")});
+    QCOMPARE(display_.services->messages.shown.size(), std::size_t{1});
+    QVERIFY2(display_.services->messages.shown[0].text.contains(QStringLiteral("the disk may be full")),
+             qPrintable(display_.services->messages.shown[0].text));
+  }
+
+  // A missing folder is named in the message; nothing is written.
+  void aMissingFolderIsNamed() {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("gone"));
+    ShowReading(AnnsBirth(), 1);
+    display_.services->printing.pdfPath = QDir(missing).filePath(QStringLiteral("reading.pdf"));
+    W().cmdPrint->click();
+    QCOMPARE(display_.services->messages.shown.size(), std::size_t{1});
+    QVERIFY2(display_.services->messages.shown[0].text.contains(QDir::toNativeSeparators(missing) +
+                                                                 QStringLiteral(" does not exist")),
+             qPrintable(display_.services->messages.shown[0].text));
+    QVERIFY(!QFileInfo::exists(missing));
+  }
+
+  void aCutShortPdfIsNotWhole() {
+    QTemporaryDir dir;
+    const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+    QFile file(whole);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n1 0 obj\n<<>>\nendobj\ntrailer\n<<>>\n%%EOF\n");
+    file.close();
+    QVERIFY(IsWholePdf(whole));
+    QVERIFY(file.resize(20));
+    QVERIFY(!IsWholePdf(whole));
+    QVERIFY(!IsWholePdf(dir.filePath(QStringLiteral("none.pdf"))));
   }
 
   void proposedFileNames_data() {
