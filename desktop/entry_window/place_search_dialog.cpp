@@ -43,6 +43,17 @@ QString BirthMoment(const LocalDateTime& t) {
       .arg(t.minute, 2, 10, QLatin1Char('0'));
 }
 
+// The words the location button adds for a web search: the box shows the
+// place alone, and the web search gets them back.
+constexpr std::string_view kWebSearchWords = " Latitude Longitude";
+
+std::string WithoutWebSearchWords(const std::string& phrase) {
+  if (phrase.size() >= kWebSearchWords.size() && phrase.ends_with(kWebSearchWords)) {
+    return phrase.substr(0, phrase.size() - kWebSearchWords.size());
+  }
+  return phrase;
+}
+
 }  // namespace
 
 PlaceSearchDialog::PlaceSearchDialog(PlaceSearchRequest request, const PlaceAtlas* atlas, UrlOpener openUrl,
@@ -56,7 +67,7 @@ PlaceSearchDialog::PlaceSearchDialog(PlaceSearchRequest request, const PlaceAtla
   bold.setBold(true);
   heading->setFont(bold);
 
-  txtQuery_ = new QLineEdit(Q(request_.phrase), this);
+  txtQuery_ = new QLineEdit(Q(WithoutWebSearchWords(request_.phrase)), this);
   txtQuery_->setObjectName("txtQuery");
   txtQuery_->setAccessibleName(tr("Place to find"));
   heading->setBuddy(txtQuery_);
@@ -137,8 +148,8 @@ PlaceSearchDialog::PlaceSearchDialog(PlaceSearchRequest request, const PlaceAtla
 }
 
 // Enter in the search box searches (it does not apply the first place, as
-// the dialog's default button would) and takes the focus to the places
-// found; the down arrow goes to them as well.
+// the dialog's default button would); the down arrow goes to the places
+// found.
 bool PlaceSearchDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtQuery_ && event->type() == QEvent::KeyPress && cmdFind_->isEnabled()) {
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -179,10 +190,10 @@ void PlaceSearchDialog::FindMatches() {
     tblMatches_->selectRow(0);
   }
   tblMatches_->setAccessibleDescription(lblStatus_->text());
-  // With places found, Enter applies the first and the arrows choose
-  // another; without, the phrase is to be changed.
-  QWidget* next = matches_.empty() ? static_cast<QWidget*>(txtQuery_) : tblMatches_;
-  next->setFocus(Qt::OtherFocusReason);
+  // The focus stays in the search box, so that what is typed next changes
+  // the phrase and a stray Enter searches again instead of applying a place;
+  // the down arrow goes to the places found.
+  txtQuery_->setFocus(Qt::OtherFocusReason);
   ShowSelection();
 }
 
@@ -244,7 +255,8 @@ void PlaceSearchDialog::ApplySelection() {
 }
 
 void PlaceSearchDialog::SearchWeb() {
-  const std::string url = WebSearchUrl(txtQuery_->text().toStdString(), request_.siteAddress);
+  const std::string url =
+      WebSearchUrl(txtQuery_->text().toStdString() + std::string(kWebSearchWords), request_.siteAddress);
   if (openUrl_) openUrl_(QUrl::fromEncoded(QByteArray::fromStdString(url), QUrl::StrictMode));
 }
 

@@ -92,8 +92,7 @@ void PlaceSearchDialogTest::firstFocusTabOrderAndNames_data() {
   QTest::addColumn<bool>("withAtlas");
   QTest::addColumn<QStringList>("tabChain");  // from the first focus round to it
   const QStringList all{"txtQuery", "cmdFind", "tblMatches", "cmdApply", "cmdWeb", "cmdClose"};
-  QTest::newRow("places found: the places") << "London" << true
-                                            << (all.mid(2) + all.mid(0, 2));
+  QTest::newRow("places found: the phrase") << "London" << true << all;
   QTest::newRow("nothing found: the phrase") << "Xqzzy" << true
                                              << QStringList{"txtQuery", "cmdFind", "tblMatches", "cmdWeb", "cmdClose"};
   QTest::newRow("no atlas: the web search") << "London" << false << QStringList{"cmdWeb", "cmdClose", "txtQuery"};
@@ -128,8 +127,8 @@ void PlaceSearchDialogTest::keyboard_data() {
   QTest::addColumn<QList<int>>("keys");
   QTest::addColumn<QString>("focusAfter");  // empty when the dialog has closed
   QTest::addColumn<std::optional<AppliedPlace>>("applied");
-  const AppliedPlace london{51, 31, true, 0, 8, false, 29, false};
-  const AppliedPlace ontario{42, 59, true, 81, 14, false, 27, false};
+  const AppliedPlace london{51, 31, true, 0, 8, false, 29, false, "London", "England", "United Kingdom"};
+  const AppliedPlace ontario{42, 59, true, 81, 14, false, 27, false, "London", "Ontario", "Canada"};
   QTest::newRow("Enter applies the first place") << "tblMatches" << QList<int>{Qt::Key_Return} << ""
                                                  << std::optional{london};
   QTest::newRow("Down, keypad Enter applies the second")
@@ -140,8 +139,8 @@ void PlaceSearchDialogTest::keyboard_data() {
                                         << std::optional<AppliedPlace>{};
   QTest::newRow("Shift+Tab leaves the table") << "tblMatches" << QList<int>{Qt::Key_Backtab} << "cmdFind"
                                               << std::optional<AppliedPlace>{};
-  QTest::newRow("Enter in the search box searches")
-      << "txtQuery" << QList<int>{Qt::Key_Return} << "tblMatches" << std::optional<AppliedPlace>{};
+  QTest::newRow("Enter in the search box searches again")
+      << "txtQuery" << QList<int>{Qt::Key_Return, Qt::Key_Return} << "txtQuery" << std::optional<AppliedPlace>{};
   QTest::newRow("Down in the search box goes to the places")
       << "txtQuery" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "" << std::optional{ontario};
 }
@@ -224,7 +223,8 @@ void PlaceSearchDialogTest::searchTheWebOpensAnEncodedSearchAndStaysOpen() {
   const std::string phrase = "  Caf\xC3\xA9 & Bar #1? A+B Latitude Longitude";
   PlaceSearchDialog dialog(PlaceSearchRequest{phrase, "https://example.org/?x=1&y", std::nullopt}, &TestAtlas(),
                            [&](const QUrl& url) { opened.push_back(url.toEncoded()); });
-  QCOMPARE(Child<QLineEdit>(dialog, "txtQuery")->text().toStdString(), phrase);
+  // The box shows the place; the web search gets the words back.
+  QCOMPARE(Child<QLineEdit>(dialog, "txtQuery")->text().toStdString(), "  Caf\xC3\xA9 & Bar #1? A+B");
   dialog.show();
   QTest::mouseClick(Child<QPushButton>(dialog, "cmdWeb"), Qt::LeftButton);
   QCOMPARE(opened.size(), std::size_t{1});
@@ -278,7 +278,7 @@ void PlaceSearchDialogTest::unknownZoneOrNoDateSuggestsNoRow() {
   PlaceSearchDialog unknown(PlaceSearchRequest{"Atlantis", "", LocalDateTime{1990, 1, 15, 12, 0}}, &TestAtlas(), {});
   QVERIFY(Child<QLabel>(unknown, "lblZone")->text().contains("does not know Mars/Olympus_Mons"));
   QTest::mouseClick(Child<QPushButton>(unknown, "cmdApply"), Qt::LeftButton);
-  QCOMPARE(Describe(unknown.Applied()), Describe(AppliedPlace{10, 0, true, 10, 0, true, -1, false}));
+  QCOMPARE(Describe(unknown.Applied()), Describe(AppliedPlace{10, 0, true, 10, 0, true, -1, false, "Atlantis", "Nowhere", "Nowhere"}));
 
   for (const std::optional<LocalDateTime>& birth :
        {std::optional<LocalDateTime>{}, std::optional<LocalDateTime>{LocalDateTime{1990, 2, 30, 12, 0}},
@@ -286,7 +286,7 @@ void PlaceSearchDialogTest::unknownZoneOrNoDateSuggestsNoRow() {
     PlaceSearchDialog undated(PlaceSearchRequest{"Kolkata", "", birth}, &TestAtlas(), {});
     QVERIFY(Child<QLabel>(undated, "lblZone")->text().contains("no time zone is suggested"));
     QTest::mouseClick(Child<QPushButton>(undated, "cmdApply"), Qt::LeftButton);
-    QCOMPARE(Describe(undated.Applied()), Describe(AppliedPlace{22, 34, true, 88, 22, true, -1, false}));
+    QCOMPARE(Describe(undated.Applied()), Describe(AppliedPlace{22, 34, true, 88, 22, true, -1, false, "Kolkata", "State of West Bengal", "India"}));
   }
 }
 
