@@ -59,12 +59,9 @@ int RunBatchFrom(const std::string& file, const BirthValues& values, const CLI::
   if (sub.count("--format") > 0 || sub.count("--crlf") > 0) {
     throw UsageError("--batch writes JSON Lines; --format and --crlf do not apply to it");
   }
-  if (file == "-") {
-    // Standard input through a file buffer of its own: std::cin, tied to
-    // C stdio, would take the text a character at a time.
-    std::ifstream in("/dev/stdin", std::ios::binary);
-    return in ? RunBatch(in, std::cout, values) : RunBatch(std::cin, std::cout, values);
-  }
+  // Standard input as main set it up (cli/platform_edge.h): bytes as they
+  // come, read in blocks, on every system.
+  if (file == "-") return RunBatch(std::cin, std::cout, values);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw UsageError("--batch: cannot open " + QuotedForMessage(file));
   return RunBatch(in, std::cout, values);

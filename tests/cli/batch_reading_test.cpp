@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -13,6 +14,7 @@
 #include "cli/cli_runner.h"
 #include "cli/cli_support.h"
 #include "cli/csv_records.h"
+#include "cli/platform_edge.h"
 
 namespace rizu::cli {
 namespace {
@@ -296,6 +298,36 @@ TEST(BatchReading, ReadsAFileGivenByName) {
   EXPECT_NE(missing.err.find("cannot open"), std::string::npos) << missing.err;
   const CliResult withFormat = RunTool({"reading", "--batch", path, "--format", "text"});
   EXPECT_EQ(withFormat.status, kExitUsage);
+}
+
+// "--batch -" reads the tool's standard input, std::cin, which main hands
+// the process's standard input in blocks, every byte as it came (CR LF and
+// all, over many blocks).
+TEST(BatchReading, ReadsStandardInput) {
+  std::istringstream csv(std::string(kHeader) + kGoodRow + ",,,,,,,,\n");
+  auto* const oldIn = std::cin.rdbuf(csv.rdbuf());
+  const CliResult r = RunTool({"reading", "--batch", "-", "--today", "2026-12-12"});
+  std::cin.rdbuf(oldIn);
+  EXPECT_EQ(r.status, kExitInvalidInput) << r.err;
+  const std::vector<nlohmann::json> answers = Answers(r.out);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].at("reading").at("BirthRecord").at("Name"), "Ann");
+  EXPECT_EQ(answers[1].at("message"), "Please Enter Your Name");
+
+  std::string bytes;
+  for (int i = 0; bytes.size() < 200000; ++i) bytes += "Zo\xC3\xAB," + std::to_string(i) + "\r\n\x1A\n";
+  const std::string path = ::testing::TempDir() + "batch_standard_input.bin";
+  std::FILE* file = std::fopen(path.c_str(), "w+b");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+  std::rewind(file);
+  StandardInputBuffer buffer(file);
+  std::istream in(&buffer);
+  std::ostringstream read;
+  read << in.rdbuf();
+  std::fclose(file);
+  std::remove(path.c_str());
+  EXPECT_EQ(read.str(), bytes);
 }
 
 TEST(CsvLines, TooLongALineIsRefusedAndTheNextStillRead) {
