@@ -2,8 +2,9 @@
 # Installs the Debian packages that are missing, of one of two kinds:
 #   scripts/bootstrap.sh        what building and running the programs need
 #   scripts/bootstrap.sh test   that, and what the tests, the benchmarks,
-#                               fuzzing, the station and atlas generators and
-#                               the checks of the Debian package need
+#                               fuzzing, the station and atlas generators,
+#                               the checks of the Debian package and the
+#                               Windows cross build under Wine need
 # Safe to run again: with everything present it changes nothing.
 set -euo pipefail
 
@@ -25,6 +26,7 @@ test_packages=(
   man-db bash-completion
   file lintian libgtk-3-bin
   emscripten chromium
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 
 case "${1:-}" in

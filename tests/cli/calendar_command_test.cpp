@@ -24,11 +24,15 @@ std::vector<std::string> Reading(const std::string& format) {
           "--state", "Y", "--country", "Z", "--format", format};
 }
 
+// The XML checker of the machine (libxml2-utils); empty where there is none
+// (Windows among others), and then the checks that need it are skipped.
+constexpr const char* kXmlLint = RIZU_XMLLINT;
+
 // xmllint's verdict on a document; empty when it is well-formed XML.
 std::string XmlProblems(const std::string& document) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "rizu_calendar_check.svg";
   std::ofstream(file, std::ios::binary) << document;
-  const std::string command = "xmllint --noout '" + file.string() + "' 2>&1";
+  const std::string command = std::string("'") + kXmlLint + "' --noout '" + file.string() + "' 2>&1";
   std::string out;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return "xmllint did not start";
@@ -72,17 +76,28 @@ TEST(CalendarCommand, RefusesDatesTheTablesDoNotCoverAndUnclearRequests) {
   }
 }
 
-TEST(CalendarCommand, DrawsWellFormedPicturesWithTitleAndDescription) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"calendar", "--date", "2000-03-01", "--format", "svg"},
-        std::vector<std::string>{"calendar", "--date", "1900-01-01", "--format", "svg"},
-        std::vector<std::string>{"calendar", "--date", "2050-12-31", "--format", "svg"},
-        std::vector<std::string>{"calendar", "--from", "1900-01-01", "--to", "2050-12-31", "--format", "svg"}}) {
+std::vector<std::vector<std::string>> PictureRequests() {
+  return {{"calendar", "--date", "2000-03-01", "--format", "svg"},
+          {"calendar", "--date", "1900-01-01", "--format", "svg"},
+          {"calendar", "--date", "2050-12-31", "--format", "svg"},
+          {"calendar", "--from", "1900-01-01", "--to", "2050-12-31", "--format", "svg"}};
+}
+
+TEST(CalendarCommand, DrawsPicturesWithTitleAndDescription) {
+  for (const std::vector<std::string>& args : PictureRequests()) {
+    const CliResult r = RunTool(args);
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_NE(r.out.find("<title id=\"calendar-title\">Retrograde calendar "), std::string::npos) << args[2];
+    EXPECT_NE(r.out.find("<desc id=\"calendar-desc\">"), std::string::npos) << args[2];
+  }
+}
+
+TEST(CalendarCommand, DrawsWellFormedPictures) {
+  if (std::string(kXmlLint).empty()) GTEST_SKIP() << "needs xmllint (libxml2-utils), which this system lacks";
+  for (const std::vector<std::string>& args : PictureRequests()) {
     const CliResult r = RunTool(args);
     ASSERT_EQ(r.status, kExitOk) << r.err;
     EXPECT_EQ(XmlProblems(r.out), "") << args[2];
-    EXPECT_NE(r.out.find("<title id=\"calendar-title\">Retrograde calendar "), std::string::npos) << args[2];
-    EXPECT_NE(r.out.find("<desc id=\"calendar-desc\">"), std::string::npos) << args[2];
   }
 }
 
