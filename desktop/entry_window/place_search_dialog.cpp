@@ -61,6 +61,7 @@ PlaceSearchDialog::PlaceSearchDialog(PlaceSearchRequest request, const PlaceAtla
     : QDialog(parent), request_(std::move(request)), atlas_(atlas), openUrl_(std::move(openUrl)) {
   LoadTimeZoneTable(zones_);
   StyleWindow(*this);
+  setWindowTitle(tr("Find the birth place"));
 
   auto* heading = new QLabel(tr("Find the latitude and longitude of the birth place"), this);
   QFont bold = heading->font();

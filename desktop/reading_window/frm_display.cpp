@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -34,6 +35,12 @@ QPushButton* Button(const char* caption, QWidget* parent) {
   return button;
 }
 
+constexpr double kOwnerPointSize = 9;
+// What the reading rests on, for whoever meets the word for the first time.
+constexpr const char* kRetrogradeMeaning =
+    "A planet is retrograde when, seen from the Earth, it seems to move backwards through the stars for a while. "
+    "Each planet that was retrograde on the day of birth stands for a lesson carried over from a past life.";
+
 }  // namespace
 
 frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
@@ -44,6 +51,10 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
   auto* central = new QWidget(this);
   setCentralWidget(central);
   Label14 = BuildForumLabel(central, services_.urls);
+  lblOwner = new QLabel(central);
+  lblOwner->setWordWrap(true);
+  lblOwner->setTextFormat(Qt::PlainText);
+  lblOwner->setFont(VerdanaFont(kOwnerPointSize));
   RTB = new ReadingBox(central);
   const QFontMetrics metrics(RTB->font());
   RTB->setMinimumSize(metrics.averageCharWidth() * kReadingWidthChars / 2, metrics.lineSpacing() * kMinimumLines);
@@ -65,6 +76,7 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
   buttons->addStretch(1);
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(Label14);
+  layout->addWidget(lblOwner);
   layout->addWidget(RTB, 1);
   layout->addLayout(buttons);
   layout->addWidget(Frame5);
@@ -87,6 +99,7 @@ frmDisplay::frmDisplay(AppServices services, QWidget& entryWindow)
   links = AddLinkMenus(*menuBar(), services_.urls, QStringLiteral("&Donate"), [this] { mnuAbout_Click(); });
   NameControls({{this, "frmDisplay"},
                 {Label14, "Label14"},
+                {lblOwner, "lblOwner"},
                 {RTB, "RTB"},
                 {cmdPrint, "cmdPrint"},
                 {cmdExit, "cmdExit"},
@@ -135,6 +148,14 @@ void frmDisplay::mnuExit_Click() { close(); }
 
 void frmDisplay::SetBirth(const BirthRecord& record) {
   owner_ = OwnerOfRecord(record);
+  QStringList about;
+  if (!owner_.name.isEmpty()) about << QStringLiteral("Past life reading for ") + owner_.name;
+  if (!owner_.birth.isEmpty()) about << QStringLiteral("born ") + owner_.birth;
+  if (!owner_.place.isEmpty()) about << owner_.place;
+  const QString whose = about.join(QStringLiteral(", "));
+  lblOwner->setText(whose + QStringLiteral("\n") + QString::fromUtf8(kRetrogradeMeaning));
+  // A screen reader starts at the reading: it hears whose reading it is too.
+  RTB->setAccessibleDescription(whose);
   calendarPage_ = {};
   if (IsValidDate(record.Year, record.Month, record.Day)) {
     const RetrogradeCalendar calendar = BirthCalendar({record.Year, record.Month, record.Day});

@@ -11,6 +11,7 @@
 
 class QAction;
 class QGroupBox;
+class QLabel;
 class QMenu;
 class QPushButton;
 
@@ -29,8 +30,8 @@ class frmDisplay : public QMainWindow {
  public:
   frmDisplay(AppServices services, QWidget& entryWindow);
 
-  // Whose reading the box holds: names the printout and draws the
-  // retrograde calendar of the birth date. Without a real calendar date
+  // Whose reading the box holds: named above the reading and on the
+  // printout, and the birth date's retrograde calendar drawn. Without a real calendar date
   // there is no calendar, and its button is disabled.
   void SetBirth(const BirthRecord& record);
 
@@ -38,6 +39,7 @@ class frmDisplay : public QMainWindow {
   frmCalendar* CalendarWindow() const;
 
   ClickLabel* Label14 = nullptr;
+  QLabel* lblOwner = nullptr;  // whose reading it is, and what retrograde means
   ReadingBox* RTB = nullptr;
   QPushButton* cmdPrint = nullptr;
   QPushButton* cmdExit = nullptr;

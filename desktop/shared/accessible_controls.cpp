@@ -87,6 +87,13 @@ class NamedListAccessible final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* AccessibleControl(const QString& className, QObject* object) {
+  // A window of the program's own made from a plain widget (the calendar
+  // window) is a window, not a filler inside one.
+  if (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr && widget->isWindow() &&
+                                                      widget->metaObject()->superClass() == &QWidget::staticMetaObject &&
+                                                      className == QLatin1String(widget->metaObject()->className())) {
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  }
   if (className == QLatin1String(ClickLabel::staticMetaObject.className())) {
     return new LinkLabelAccessible(static_cast<ClickLabel*>(object));
   }

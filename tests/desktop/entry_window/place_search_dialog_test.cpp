@@ -223,6 +223,7 @@ void PlaceSearchDialogTest::searchTheWebOpensAnEncodedSearchAndStaysOpen() {
   const std::string phrase = "  Caf\xC3\xA9 & Bar #1? A+B Latitude Longitude";
   PlaceSearchDialog dialog(PlaceSearchRequest{phrase, "https://example.org/?x=1&y", std::nullopt}, &TestAtlas(),
                            [&](const QUrl& url) { opened.push_back(url.toEncoded()); });
+  QCOMPARE(dialog.windowTitle(), QStringLiteral("Find the birth place"));
   // The box shows the place; the web search gets the words back.
   QCOMPARE(Child<QLineEdit>(dialog, "txtQuery")->text().toStdString(), "  Caf\xC3\xA9 & Bar #1? A+B");
   dialog.show();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -184,6 +185,32 @@ class ReadingCalendarTest : public QObject {
     const QString all = PdfText(pdf).simplified();
     QCOMPARE(all.contains(QStringLiteral("block 1.")), !select);
     QVERIFY(all.contains(select ? QStringLiteral("block 2.") : QStringLiteral("block %1.").arg(blocks)));
+  }
+
+  // The window says whose reading it is, and what retrograde means; a
+  // screen reader hears the first with the reading.
+  void calendarWindowIsAWindowToScreenReaders() {
+    ShowReading(AnnsBirth(), 1);
+    W().cmdCalendar->click();
+    frmCalendar* calendar = W().CalendarWindow();
+    QVERIFY(calendar);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(calendar);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), calendar->windowTitle());
+    calendar->close();
+  }
+
+  void windowSaysWhoseReadingItIs() {
+    ShowReading(AnnsBirth(), 1);
+    const QString text = W().lblOwner->text();
+    QVERIFY2(text.startsWith(QStringLiteral("Past life reading for Ann Example, born 1 March 2000, 23:02, Dayton, "
+                                            "Ohio, USA\n")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("retrograde when")));
+    QVERIFY(W().lblOwner->isVisible());
+    QCOMPARE(W().RTB->accessibleDescription(),
+             QStringLiteral("Past life reading for Ann Example, born 1 March 2000, 23:02, Dayton, Ohio, USA"));
   }
 
   // On an account without a documents folder the proposal is in the home
