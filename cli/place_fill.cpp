@@ -50,18 +50,31 @@ PlaceFill PlaceFinder::Fill(const std::string& phrase, const std::optional<Local
   auto known = bestMatches_.find(phrase);
   if (known == bestMatches_.end()) {
     if (!lookup_) lookup_ = MakePlaceLookup();
-    std::vector<AtlasCity> matches = lookup_->Find(phrase);
-    std::optional<AtlasCity> best;
-    if (!matches.empty()) best = std::move(matches.front());
-    known = bestMatches_.emplace(phrase, std::move(best)).first;
+    std::vector<AtlasMatch> matches = lookup_->Find(phrase);
+    Named named;
+    named.rivals = CloseRivals(matches);
+    if (!matches.empty() && named.rivals.empty()) named.best = std::move(matches.front().city);
+    known = bestMatches_.emplace(phrase, std::move(named)).first;
   }
-  if (!known->second) {
+  if (!known->second.rivals.empty()) {
+    constexpr std::size_t kMostListed = 6;
+    const std::vector<AtlasCity>& rivals = known->second.rivals;
+    std::string list;
+    for (std::size_t i = 0; i < rivals.size() && i < kMostListed; ++i) {
+      list += (i > 0 ? "; " : "") + rivals[i].name + ", " + rivals[i].state + ", " + rivals[i].country;
+    }
+    if (rivals.size() > kMostListed) list += "; and " + std::to_string(rivals.size() - kMostListed) + " more";
+    throw UsageError("--place: " + QuotedForMessage(phrase) + " names several places alike (" + list +
+                     "); add the state or country, as in --place " +
+                     QuotedForMessage(rivals.front().name + " " + rivals.front().state));
+  }
+  if (!known->second.best) {
     throw UsageError("--place: no place in the atlas matches " + QuotedForMessage(phrase) +
                      "; run `rizuzidi-cli places " + QuotedForMessage(phrase) +
                      "` to find one, or give --lat, --lon and --zone");
   }
   PlaceFill fill;
-  fill.city = *known->second;
+  fill.city = *known->second.best;
   fill.values = lookup_->EntryValues(fill.city, zones_, birth);
   fill.zoneProblem = ZoneProblem(fill, birth);
   return fill;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ground/civil_date.h"
 #include "core/places/applied_place.h"
@@ -37,13 +38,21 @@ class PlaceFinder {
   // Given:    the place phrase; the birth date and clock time the lists
   //           hold, when they make a real moment
   // Returns:  the best match applied at that moment
-  // Throws:   UsageError when nothing in the atlas matches the phrase
+  // Throws:   UsageError when nothing in the atlas matches the phrase, or
+  //           when it names several places alike (CloseRivals), which
+  //           the message lists
   PlaceFill Fill(const std::string& phrase, const std::optional<LocalDateTime>& birth);
 
  private:
+  // What a phrase named: its best match, or the places it does not tell
+  // apart, or nothing.
+  struct Named {
+    std::optional<AtlasCity> best;
+    std::vector<AtlasCity> rivals;
+  };
   std::unique_ptr<PlaceLookup> lookup_;
   TimeZoneTable zones_;
-  std::map<std::string, std::optional<AtlasCity>, std::less<>> bestMatches_;
+  std::map<std::string, Named, std::less<>> bestMatches_;
 };
 
 }  // namespace rizu::cli

@@ -74,14 +74,15 @@ int RunPlaces(const PlacesOptions& o, const CLI::App& sub) {
     }
   }
   const std::unique_ptr<PlaceLookup> lookup = MakePlaceLookup();
-  const std::vector<AtlasCity> matches = lookup->Find(o.query);
+  const std::vector<AtlasMatch> matches = lookup->Find(o.query);
   if (matches.empty()) {
     std::cerr << "rizuzidi-cli: no place in the atlas matches " << QuotedForMessage(o.query) << "\n";
     return kExitNoPlace;
   }
   TimeZoneTable zones;
   LoadTimeZoneTable(zones);
-  for (const AtlasCity& city : matches) {
+  for (const AtlasMatch& match : matches) {
+    const AtlasCity& city = match.city;
     const PlaceEntryValues v = lookup->EntryValues(city, zones, when);
     std::cout << city.name << '\t' << city.state << '\t' << city.country << '\t';
     PrintCoordinate(v.applied.latDegrees, v.applied.latMinutes, v.applied.north, 'N', 'S');

@@ -31,8 +31,19 @@ namespace {
 struct OutputOptions {
   std::string format = "text";
   bool crlf = false;
+  bool quiet = false;
   std::string batch;
 };
+
+// One line on standard error that says which place --place took and what
+// it filled, so that a reading never rests on a place nobody saw.
+void ReportPlaceTaken(const std::string& phrase, const EntryInputs& in) {
+  std::cerr << "rizuzidi-cli: --place " << QuotedForMessage(phrase) << " took " << in.txtCity << ", " << in.txtState
+            << ", " << in.txtCountry << ": " << in.txtLatD << "\u00b0 " << in.txtLatM << "' "
+            << (in.optLatSouth == OptionChoice::Member0 ? 'S' : 'N') << ", " << in.txtLonD << "\u00b0 " << in.txtLonM
+            << "' " << (in.optLongEast == OptionChoice::Member1 ? 'W' : 'E') << ", zone " << in.cboTimeZone.text
+            << (in.chkDST == CheckState::Ticked ? ", Daylight Saving Time ticked" : "") << "\n";
+}
 
 // Names on stderr the steps of the calculation that failed, each with its
 // reason on a line of its own, so that an empty or partial reading never
@@ -82,6 +93,7 @@ int RunReading(const BirthValues& values, const OutputOptions& o, const CLI::App
   }
   if (filled.zoneProblem) throw UsageError(*filled.zoneProblem);
   const EntryInputs& in = filled.inputs;
+  if (const auto place = values.find("place"); place != values.end() && !o.quiet) ReportPlaceTaken(place->second, in);
   if (o.format == "json") {
     RunRecorder runs;
     const std::vector<std::string> failures = command.Run(in, runs);
@@ -132,6 +144,7 @@ void AddReadingCommand(CLI::App& app, int& exitStatus) {
   sub->add_option("--format", output->format, "Output form of the reading (default: text)")
       ->check(CLI::IsMember({"text", "html", "rtf", "json"}));
   sub->add_flag("--crlf", output->crlf, "End the text form's lines with CR LF, as the reading box does");
+  sub->add_flag("--quiet", output->quiet, "Do not say on standard error which place --place took");
   sub->add_option("--batch", output->batch,
                   "CSV of births (- for standard input), columns named as these options; writes JSON Lines");
   sub->callback([values, output, sub, &exitStatus] { exitStatus = RunReading(*values, *output, *sub); });

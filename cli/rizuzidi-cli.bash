@@ -66,7 +66,7 @@ _rizuzidi_cli() {
     reading)
       options="--name --date --time --place --zone --dst --lat --lon --day --month --year --hour --minute
         --lat-deg --lat-min --north --south --lon-deg --lon-min --east --west --city --state --country --today
-        --format --crlf --batch --help"
+        --format --crlf --quiet --batch --help"
       ;;
     zones) options="--help" ;;
     stations) options="--planet --help" ;;

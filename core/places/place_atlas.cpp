@@ -72,6 +72,24 @@ const PlaceAtlas& CompiledAtlas() {
 }
 
 std::vector<AtlasCity> PlaceAtlas::Find(std::string_view phrase) const {
+  std::vector<AtlasCity> out;
+  for (AtlasMatch& m : FindRanked(phrase)) out.push_back(std::move(m.city));
+  return out;
+}
+
+std::vector<AtlasCity> CloseRivals(const std::vector<AtlasMatch>& matches) {
+  std::vector<AtlasCity> rivals;
+  if (matches.size() < 2) return rivals;
+  const AtlasMatch& best = matches.front();
+  for (std::size_t i = 1; i < matches.size(); ++i) {
+    const AtlasMatch& m = matches[i];
+    if (m.rank == best.rank && m.city.population * 2 >= best.city.population) rivals.push_back(m.city);
+  }
+  if (!rivals.empty()) rivals.insert(rivals.begin(), best.city);
+  return rivals;
+}
+
+std::vector<AtlasMatch> PlaceAtlas::FindRanked(std::string_view phrase) const {
   std::vector<std::string> words = PlaceWords(phrase, kMaxPhraseWords);
   if (words.size() >= 2 && words[words.size() - 2] == "latitude" && words.back() == "longitude") {
     words.resize(words.size() - 2);
@@ -145,9 +163,12 @@ std::vector<AtlasCity> PlaceAtlas::Find(std::string_view phrase) const {
                       -static_cast<long long>(e.population), t.Text(e.name), r.entry);
   };
   std::sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) { return sortKey(a) < sortKey(b); });
-  std::vector<AtlasCity> out;
+  std::vector<AtlasMatch> out;
   out.reserve(ranked.size());
-  for (const auto& r : ranked) out.push_back(CityOfRow(t, t.cities[r.entry]));
+  for (const auto& r : ranked) {
+    const AtlasCityRow& e = t.cities[r.entry];
+    out.push_back({CityOfRow(t, e), {r.kind, r.found, r.unknown, e.nameWordCount}});
+  }
   return out;
 }
 

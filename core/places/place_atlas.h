@@ -23,6 +23,22 @@ struct AtlasCity {
   friend bool operator==(const AtlasCity&, const AtlasCity&) = default;
 };
 
+// How well a city matches a phrase, in the order of the ranking below:
+// whole name or beginning, remaining words found in its state or country,
+// remaining words found nowhere, words of its name.
+struct AtlasMatchRank {
+  int kind = 0;  // 2: the whole name is in the phrase; 1: the phrase begins the name
+  int found = 0;
+  int unknown = 0;
+  int nameWords = 0;
+  friend bool operator==(const AtlasMatchRank&, const AtlasMatchRank&) = default;
+};
+
+struct AtlasMatch {
+  AtlasCity city;
+  AtlasMatchRank rank;
+};
+
 // Looks places up by the words of a place phrase such as the location
 // button builds ("Paris Texas USA Latitude Longitude").
 //
@@ -50,6 +66,8 @@ class PlaceAtlas {
   explicit PlaceAtlas(const AtlasTablesView& tables);
 
   std::vector<AtlasCity> Find(std::string_view phrase) const;
+  // The same matches, in the same order, each with its rank.
+  std::vector<AtlasMatch> FindRanked(std::string_view phrase) const;
 
   std::size_t size() const { return tables_.cities.size(); }
   // The city at a position of the atlas's order, 0 to size() - 1.
@@ -59,6 +77,12 @@ class PlaceAtlas {
   std::unique_ptr<const AtlasTables> owned_;
   AtlasTablesView tables_;
 };
+
+// The matches that a phrase does not tell apart from its best one: those
+// of the same rank with at least half its population ("Springfield" names
+// nine towns, the largest two nearly alike). Empty when the best is clear
+// (or there is none); else the best first, then its rivals.
+std::vector<AtlasCity> CloseRivals(const std::vector<AtlasMatch>& matches);
 
 // The atlas compiled into the program: the GeoNames city list, read by the
 // atlas generator. Costs nothing until it is first searched.

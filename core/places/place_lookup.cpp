@@ -5,7 +5,7 @@ namespace {
 
 class AtlasLookup final : public PlaceLookup {
  public:
-  std::vector<AtlasCity> Find(std::string_view phrase) override { return CompiledAtlas().Find(phrase); }
+  std::vector<AtlasMatch> Find(std::string_view phrase) override { return CompiledAtlas().FindRanked(phrase); }
 
   PlaceEntryValues EntryValues(const AtlasCity& city, const TimeZoneTable& zones,
                                const std::optional<LocalDateTime>& birth) const override {

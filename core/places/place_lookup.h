@@ -15,8 +15,8 @@ namespace rizu {
 class PlaceLookup {
  public:
   virtual ~PlaceLookup() = default;
-  // The atlas's matches, best first.
-  virtual std::vector<AtlasCity> Find(std::string_view phrase) = 0;
+  // The atlas's matches, best first, with their ranks.
+  virtual std::vector<AtlasMatch> Find(std::string_view phrase) = 0;
   // EntryValuesOf for a city.
   virtual PlaceEntryValues EntryValues(const AtlasCity& city, const TimeZoneTable& zones,
                                        const std::optional<LocalDateTime>& birth) const = 0;

@@ -37,13 +37,13 @@ TEST_P(PlaceOption, FillsWhatTheDialogApplies) {
   const FilledInputs f = EntryInputsFrom({{"place", c.phrase}, {"date", c.date}, {"time", c.time}}, finder);
 
   const std::unique_ptr<PlaceLookup> lookup = MakePlaceLookup();
-  const std::vector<AtlasCity> matches = lookup->Find(c.phrase);
+  const std::vector<AtlasMatch> matches = lookup->Find(c.phrase);
   ASSERT_FALSE(matches.empty());
   TimeZoneTable zones;
   LoadTimeZoneTable(zones);
   const CivilDate d = ParseIsoDate(c.date, "date");
   const LocalDateTime birth{d.year, d.month, d.day, std::stoi(c.time), std::stoi(std::string(c.time).substr(3))};
-  const AppliedPlace dialog = EntryValuesOf(matches.front(), zones, birth).applied;
+  const AppliedPlace dialog = EntryValuesOf(matches.front().city, zones, birth).applied;
   ASSERT_GE(dialog.zoneSlot, 0);
 
   EXPECT_EQ(f.zoneProblem, std::nullopt);
@@ -56,9 +56,9 @@ TEST_P(PlaceOption, FillsWhatTheDialogApplies) {
   EXPECT_EQ(f.inputs.cboTimeZone.index, dialog.zoneSlot);
   EXPECT_EQ(f.inputs.cboTimeZone.text, zones.ZoneRowText[static_cast<std::size_t>(dialog.zoneSlot)]);
   EXPECT_EQ(f.inputs.chkDST, dialog.daylightSaving ? CheckState::Ticked : CheckState::Unticked);
-  EXPECT_EQ(f.inputs.txtCity, matches.front().name);
-  EXPECT_EQ(f.inputs.txtState, matches.front().state);
-  EXPECT_EQ(f.inputs.txtCountry, matches.front().country);
+  EXPECT_EQ(f.inputs.txtCity, matches.front().city.name);
+  EXPECT_EQ(f.inputs.txtState, matches.front().city.state);
+  EXPECT_EQ(f.inputs.txtCountry, matches.front().city.country);
   EXPECT_EQ(f.inputs.cboDate.text, std::to_string(d.day));
   EXPECT_EQ(f.inputs.cboMonth.index, d.month - 1);
   EXPECT_EQ(f.inputs.cboYear.text, std::to_string(d.year));
@@ -169,6 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Nepal keeps +5:45, which no zone row has.
         Refusal{PlaceBirth({"--place", "Kathmandu", "--date", "2000-01-01", "--time", "12:00"}), kExitUsage,
                 "no row of the zone table has the offset in force in Kathmandu at 2000-01-01 12:00 (UTC+5:45"},
+        // Nine Springfields, the largest two nearly alike: the phrase does
+        // not say which is meant.
+        Refusal{PlaceBirth({"--place", "Springfield", "--date", "1990-01-01"}), kExitUsage,
+                "--place: \"Springfield\" names several places alike (Springfield, Missouri, United States of "
+                "America; Springfield, Massachusetts, United States of America; Springfield, Illinois, United States "
+                "of America); add the state or country, as in --place \"Springfield Missouri\""},
         // The validation still comes first, with its own message.
         Refusal{PlaceBirth({"--place", "Chicago Illinois USA", "--date", "1999-02-30"}), kExitInvalidInput,
                 "Please Enter Correct Date Or Month!"},
@@ -183,7 +189,25 @@ TEST_F(ReadingPlace, ExplicitZoneSettlesAPlaceWithoutARow) {
   EXPECT_EQ(nlohmann::json::parse(r.out).at("BirthRecord").at("ZoneMinuteText"), "-30");
 }
 
-// Readings that name no place never load the places module.
+// Whenever --place chose, one line on standard error says what it took;
+// --quiet keeps it quiet.
+TEST_F(ReadingPlace, SaysWhichPlaceItTook) {
+  const std::vector<std::string> args =
+      PlaceBirth({"--place", "Springfield Illinois", "--date", "1975-07-04", "--time", "12:00"});
+  const CliResult said = RunTool(args);
+  ASSERT_EQ(said.status, kExitOk) << said.err;
+  EXPECT_EQ(said.err,
+            "rizuzidi-cli: --place \"Springfield Illinois\" took Springfield, Illinois, United States of America: "
+            "39\u00b0 48' N, 89\u00b0 39' W, zone Central Daylight Time,CDT,-5.0\n");
+  std::vector<std::string> quiet = args;
+  quiet.push_back("--quiet");
+  const CliResult hushed = RunTool(quiet);
+  EXPECT_EQ(hushed.status, kExitOk);
+  EXPECT_EQ(hushed.err, "");
+  EXPECT_EQ(hushed.out, said.out);
+}
+
+// Readings that name no place leave the place boxes as they are.
 TEST(ReadingOptions, NoPlaceNoLookup) {
   PlaceFinder finder;
   const FilledInputs f = EntryInputsFrom({{"lat", "41.85"}, {"lon", "-87.65"}}, finder);
