@@ -119,7 +119,9 @@ PlaceSearchDialog::PlaceSearchDialog(PlaceSearchRequest request, const PlaceAtla
   layout->addWidget(lblStatus_);
   layout->addWidget(lblZone_);
   layout->addLayout(buttons);
-  resize(760, 420);
+  // As large as the places want, as far as the screen allows (at 200 % a
+  // small screen has room for less); the table scrolls the rest.
+  resize(FittedSize(*this, QSize(760, 420)));
 
   setTabOrder(txtQuery_, cmdFind_);
   setTabOrder(cmdFind_, tblMatches_);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QtTest>
 #include <optional>
@@ -81,11 +82,27 @@ class PlaceSearchDialogTest : public QObject {
   void withoutAtlasOnlyTheWebSearchIsOffered();
   void noMatchLeavesNothingToApply();
   void unknownZoneOrNoDateSuggestsNoRow();
+  void fitsTheScreen();
   void firstFocusTabOrderAndNames_data();
   void firstFocusTabOrderAndNames();
   void keyboard_data();
   void keyboard();
 };
+
+// The whole dialog, its buttons too, is on the screen at any scale.
+void PlaceSearchDialogTest::fitsTheScreen() {
+  PlaceSearchDialog dialog(PlaceSearchRequest{"London", "", LocalDateTime{1990, 1, 15, 12, 0}}, &TestAtlas(), {});
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  const QRect area = dialog.screen()->availableGeometry();
+  QVERIFY2(dialog.width() <= area.width() && dialog.height() <= area.height(),
+           qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(dialog.width()).arg(dialog.height()).arg(area.width()).arg(area.height())));
+  for (const char* name : {"cmdFind", "cmdApply", "cmdWeb", "cmdClose"}) {
+    auto* button = Child<QPushButton>(dialog, name);
+    const QRect at(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+    QVERIFY2(dialog.rect().contains(at), name);
+  }
+}
 
 void PlaceSearchDialogTest::firstFocusTabOrderAndNames_data() {
   QTest::addColumn<QString>("phrase");
