@@ -90,7 +90,8 @@ try {
   Check(await page.$eval('#message', (m) => m.textContent) === 'Please enter only letters' &&
         await page.$eval('#txtName', (b) => b.value) === '', 'a digit typed in the name box is refused with its message');
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.getElementById('message').textContent !== 'Please enter only letters');
+  // The message box is emptied first and given the new message a frame later.
+  await page.waitForFunction(() => !['', 'Please enter only letters'].includes(document.getElementById('message').textContent));
   Check(await page.$eval('#message', (m) => m.getAttribute('role') + ': ' + m.textContent) === 'alert: Please Enter Your Name' &&
         await page.evaluate(() => document.activeElement.id) === 'txtName',
         'Enter with no name: "Please Enter Your Name" in an alert, the focus on the name box');
