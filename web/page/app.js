@@ -11,6 +11,7 @@
   let reading = null;  // the reading module
   let form = null;     // its lists, start state and filters
   let atlas = null;    // the atlas module, once the place search asked for it
+  let shownSvg = '';   // the calendar picture on the page
 
   const call = (module, name, ...args) =>
     module.ccall(name, 'string', args.map((a) => (typeof a === 'number' ? 'number' : 'string')), args);
@@ -77,10 +78,15 @@
     calendar.hidden = !result.CalendarSvg;
     $('calendarTitle').textContent = result.CalendarTitle;
     $('calendarDescription').textContent = result.CalendarDescription;
-    // The picture is the core's own SVG, its texts escaped by the core.
-    $('calendarPicture').innerHTML = result.CalendarSvg;
-    const svg = $('calendarPicture').querySelector('svg');
-    if (svg) svg.setAttribute('aria-hidden', 'true');  // its title and description are the caption
+    // The picture is the core's own SVG, its texts escaped by the core,
+    // parsed in one go; the same birth date again keeps the one shown.
+    const picture = $('calendarPicture');
+    if (result.CalendarSvg !== shownSvg) {
+      picture.innerHTML = result.CalendarSvg;
+      shownSvg = result.CalendarSvg;
+      const svg = picture.firstElementChild;
+      if (svg) svg.setAttribute('aria-hidden', 'true');  // its title and description are the caption
+    }
     document.title = owner.Title;
     $('entry').hidden = true;
     $('result').hidden = false;
@@ -260,7 +266,12 @@
   }
 
   function Wire() {
-    $('entry').addEventListener('submit', Calculate);
+    // The button calculates, and Enter in a box presses it (the form's
+    // implicit submission clicks its default button). The click is
+    // cancelled, so the browser never prepares a submission of the form,
+    // which costs about as much as the calculation.
+    $('cmdCalculate').addEventListener('click', Calculate);
+    $('entry').addEventListener('submit', (e) => e.preventDefault());
     for (const box of document.querySelectorAll('[data-filter]')) box.addEventListener('beforeinput', FilterTyping);
     $('cmdBack').addEventListener('click', Back);
     $('cmdPrint').addEventListener('click', () => window.print());
