@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -10,12 +11,17 @@
 #include <QScrollArea>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "desktop/shared/window_style.h"
 
 namespace rizu {
 
 namespace {
+
+// Pixels of the windows' text at 100 % (8.25 point at 96 dots an inch):
+// the text size the picture's own size goes with.
+constexpr double kTextPixelsAtOneHundredPercent = 11.0;
 
 // Screen readers announce the picture as a graphic, with its name and
 // description.
@@ -34,11 +40,22 @@ CalendarPicture::CalendarPicture(const QByteArray& svg, QWidget* parent)
   }();
   (void)factoryInstalled;
   renderer_->setAspectRatioMode(Qt::KeepAspectRatio);
-  setMinimumSize(renderer_->defaultSize() / 2);
+  FollowTextSize();
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-QSize CalendarPicture::sizeHint() const { return renderer_->defaultSize(); }
+QSize CalendarPicture::sizeHint() const { return minimumSize(); }
+
+// The window scrolls what does not fit on the screen.
+void CalendarPicture::FollowTextSize() {
+  const double textScale = std::max(1.0, QFontInfo(font()).pixelSize() / kTextPixelsAtOneHundredPercent);
+  setMinimumSize((QSizeF(renderer_->defaultSize()) * textScale).toSize());
+}
+
+void CalendarPicture::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) FollowTextSize();
+  QWidget::changeEvent(event);
+}
 
 void CalendarPicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);

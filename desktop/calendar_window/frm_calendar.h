@@ -9,8 +9,10 @@ class QSvgRenderer;
 
 namespace rizu {
 
-// Paints an SVG picture scaled to its own size, keeping the picture's
-// proportions, centred; never smaller than half the picture's own size.
+// Paints an SVG picture scaled to its size, keeping the picture's
+// proportions, centred; never smaller than the picture's own size grown as
+// the window's text is grown (a larger font or a higher text resolution),
+// so that its labels stay as readable as the window's.
 class CalendarPicture : public QWidget {
   Q_OBJECT
 
@@ -20,8 +22,10 @@ class CalendarPicture : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void FollowTextSize();
   QSvgRenderer* renderer_;
 };
 

@@ -122,6 +122,28 @@ class ReadingCalendarTest : public QObject {
     QVERIFY(W().RTB->toPlainText().startsWith(QStringLiteral("Mercury Past Life")));
   }
 
+  // The picture keeps its own size, and grows with the desktop's text: the
+  // window scrolls rather than shrinking the labels below the window's.
+  void calendarPictureGrowsWithTheText() {
+    ShowReading(AnnsBirth(), 1);
+    W().cmdCalendar->click();
+    frmCalendar* calendar = W().CalendarWindow();
+    QVERIFY(calendar);
+    const QSize own(960, 524);
+    QVERIFY2(calendar->picture->width() >= own.width() && calendar->picture->height() >= own.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(calendar->picture->width()).arg(calendar->picture->height())));
+    const QRect area = calendar->screen()->availableGeometry();
+    QVERIFY(calendar->width() <= area.width() && calendar->height() <= area.height());
+
+    // Text twice as large, as at 200 % of the desktop's fonts.
+    QFont large = calendar->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    calendar->setFont(large);
+    QVERIFY2(calendar->picture->minimumWidth() >= own.width() * 3 / 2,
+             qPrintable(QString::number(calendar->picture->minimumWidth())));
+    calendar->close();
+  }
+
   void noCalendarWithoutARealDate() {
     BirthRecord birth = AnnsBirth();
     birth.Year = 1900;
