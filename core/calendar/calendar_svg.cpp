@@ -223,7 +223,7 @@ class Picture {
         label = std::to_string(tick.year);
       } else {
         label = kMonthAbbreviations[static_cast<std::size_t>(tick.month - 1)];
-        if (tick.month == 1 || !labelled) label += " " + std::to_string(tick.year);
+        if (tick.month == 1 || !labelled) label.append(" ").append(std::to_string(tick.year));
       }
       labelled = true;
       if (x + 3 + TextWidth(label, 11) <= kWidth - 4) Text(x + 3, kAxisY - 8, label, "font-size=\"11\"");
