@@ -31,11 +31,10 @@ int ParseAndRun(CLI::App& app, int argc, const char* const* argv, const int& exi
   } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "rizuzidi-cli: " << EscapedForMessage(e.what(), kShownMessageLimit)
-              << "\nRun with --help for usage.\n";
+    std::cerr << "rizuzidi-cli: " << EscapedForMessage(e.what(), kShownMessageLimit) << " (see --help)\n";
     return kExitUsage;
   } catch (const UsageError& e) {
-    std::cerr << "rizuzidi-cli: " << e.what() << "\nRun with --help for usage.\n";
+    std::cerr << "rizuzidi-cli: " << e.what() << " (see --help)\n";
     return kExitUsage;
   } catch (const std::exception& e) {
     std::cerr << "rizuzidi-cli: " << EscapedForMessage(e.what(), kShownMessageLimit) << "\n";
@@ -50,7 +49,7 @@ int RunCli(int argc, const char* const* argv) {
   CLI::App app{"Veyra Rizu Zidi Zorivuvav: past-life readings from the command line", "rizuzidi-cli"};
   app.set_version_flag("--version", std::string("rizuzidi-cli ") + kVersion);
   app.require_subcommand(1);
-  app.footer("Exit status: 0 the result was written; 1 places: no match or no atlas; 2 a validation rule refused "
+  app.footer("Exit status: 0 the result was written; 1 places: no match; 2 a validation rule refused "
              "the input; 64 an unknown option, a malformed value or a date outside the station tables (" +
              std::to_string(kFirstStationYear) + "-01-01 to " + std::to_string(kLastStationYear) +
              "-12-31); 65 reading: written, but a calculation step failed; 74 the output could not be written.");

@@ -88,7 +88,7 @@ int RunReading(const BirthValues& values, const OutputOptions& o, const CLI::App
   const FilledInputs filled = EntryInputsFrom(values, places);
   CalculateCommand command(TodayFrom(values));
   if (const auto failed = FirstFailedRule(filled.inputs)) {
-    std::cerr << failed->message << "\n";
+    std::cerr << "rizuzidi-cli: " << OptionsOfFailure(*failed) << ": " << failed->message << "\n";
     return kExitInvalidInput;
   }
   if (filled.zoneProblem) throw UsageError(*filled.zoneProblem);

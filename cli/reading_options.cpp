@@ -195,6 +195,23 @@ FilledInputs EntryInputsFrom(const BirthValues& values, PlaceFinder& places) {
   return out;
 }
 
+std::string OptionsOfFailure(const ValidationFailure& failure) {
+  switch (failure.followUp.focus) {
+    case EntryControl::txtName: return "--name";
+    case EntryControl::txtLatD: return "--lat-deg, --lat or --place";
+    case EntryControl::txtLatM: return "--lat-min, --lat or --place";
+    case EntryControl::txtLonD: return "--lon-deg, --lon or --place";
+    case EntryControl::txtLonM: return "--lon-min, --lon or --place";
+    case EntryControl::txtCity: return "--city or --place";
+    case EntryControl::txtState: return "--state or --place";
+    case EntryControl::txtCountry: return "--country or --place";
+    case EntryControl::None: break;
+  }
+  if (failure.followUp.chooseSouth) return "--north, --south, --lat or --place";
+  if (failure.followUp.chooseEast) return "--east, --west, --lon or --place";
+  return "--date, or --day and --month";
+}
+
 TodayClock TodayFrom(const BirthValues& values) {
   const auto it = values.find("today");
   if (it == values.end()) return SystemToday;

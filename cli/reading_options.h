@@ -7,6 +7,7 @@
 
 #include "cli/place_fill.h"
 #include "core/command/calculate_command.h"
+#include "core/command/validation.h"
 #include "core/record/entry_inputs.h"
 
 namespace rizu::cli {
@@ -65,6 +66,10 @@ struct FilledInputs {
 // Throws:   UsageError for a malformed value, options that exclude each
 //           other, or a place the atlas does not know
 FilledInputs EntryInputsFrom(const BirthValues& values, PlaceFinder& places);
+
+// The options that set what a failed validation rule names: "--name", or
+// "--lat-deg, --lat or --place" for the degrees of latitude.
+std::string OptionsOfFailure(const ValidationFailure& failure);
 
 // The clock for the reading's "today": --today when given, else the system
 // clock. Throws UsageError for a malformed date.

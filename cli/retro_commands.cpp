@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/cli_support.h"
+#include "cli/value_forms.h"
 #include "core/retro/retrogrades.h"
 #include "core/retro/station_table.h"
 
@@ -18,7 +19,12 @@ struct RetroOptions {
   std::string to;
 };
 
+// A planet by its name in any case ("mars", "MARS"), as --month takes
+// month names.
 std::size_t ChoosePlanet(const std::string& name) {
+  for (std::size_t slot = 0; slot < kPlanetCount; ++slot) {
+    if (SameLetters(name, kPlanetNames[slot])) return slot;
+  }
   try {
     return PlanetSlot(name);
   } catch (const std::invalid_argument& e) {
@@ -68,7 +74,7 @@ void AddRetroCommands(CLI::App& app, int& exitStatus) {
 
   CLI::App* stations = app.add_subcommand(
       "stations", "List the station tables: planet, index, retrograde row, direct row (tab-separated)");
-  stations->add_option("--planet", opts->planet, "Only this planet: Mercury, Venus, ..., Pluto (with case)");
+  stations->add_option("--planet", opts->planet, "Only this planet: Mercury, Venus, ..., Pluto (any case)");
   stations->callback([opts, stations, &exitStatus] {
     PrintStations(*opts, *stations);
     exitStatus = kExitOk;

@@ -17,13 +17,13 @@ namespace {
 constexpr int kMonths = 12;
 constexpr std::size_t kShortMonthName = 3;
 
+}  // namespace
+
 bool SameLetters(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
   });
 }
-
-}  // namespace
 
 int ParseMonthPosition(std::string_view text, std::string_view what) {
   for (int m = 1; m <= kMonths; ++m) {

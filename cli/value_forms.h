@@ -18,6 +18,9 @@ namespace rizu::cli {
 // "oct"), or its number 1-12. Returns the month list position 0-11.
 int ParseMonthPosition(std::string_view text, std::string_view what);
 
+// Whether two texts are the same but for the case of ASCII letters.
+bool SameLetters(std::string_view a, std::string_view b);
+
 // A row of the zone table: its slot 0-70, its row text, its zone name
 // ("Central Daylight Time") or its abbreviation ("CDT"), names and
 // abbreviations in any case. A name or abbreviation that more rows share

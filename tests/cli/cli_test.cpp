@@ -58,18 +58,21 @@ TEST_P(MissingOption, ReportsTheRuleMessageWithStatus2) {
   args.erase(at, at + 2);
   const CliResult r = RunTool(args);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, std::string(GetParam().message) + "\n");
+  EXPECT_EQ(r.err, "rizuzidi-cli: " + std::string(GetParam().message) + "\n");
   EXPECT_EQ(r.out, "");
 }
 
 void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.option; }
 
 INSTANTIATE_TEST_SUITE_P(Options, MissingOption,
-                         ::testing::Values(MissingCase{"--name", "Please Enter Your Name"},
-                                           MissingCase{"--lat-deg", "Please Enter Degree of Latitude"},
-                                           MissingCase{"--lon-min", "Please Enter Minute of Longitude"},
-                                           MissingCase{"--city", "Please Enter Your City name"},
-                                           MissingCase{"--country", "Please Enter Your Country name"}));
+                         ::testing::Values(MissingCase{"--name", "--name: Please Enter Your Name"},
+                                           MissingCase{"--lat-deg",
+                                                       "--lat-deg, --lat or --place: Please Enter Degree of Latitude"},
+                                           MissingCase{"--lon-min",
+                                                       "--lon-min, --lon or --place: Please Enter Minute of Longitude"},
+                                           MissingCase{"--city", "--city or --place: Please Enter Your City name"},
+                                           MissingCase{"--country",
+                                                       "--country or --place: Please Enter Your Country name"}));
 
 TEST(Cli, ImpossibleDatesAreRefusedByValidation) {
   std::vector<std::string> args = FullBirth();
@@ -77,13 +80,13 @@ TEST(Cli, ImpossibleDatesAreRefusedByValidation) {
   args[6] = "April";
   CliResult r = RunTool(args);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "Please Enter Correct Date Or Month !\n");
+  EXPECT_EQ(r.err, "rizuzidi-cli: --date, or --day and --month: Please Enter Correct Date Or Month !\n");
   args[4] = "29";
   args[6] = "2";
   args[8] = "1900";
   r = RunTool(args);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "Please Enter Correct Date Or Month!\n");
+  EXPECT_EQ(r.err, "rizuzidi-cli: --date, or --day and --month: Please Enter Correct Date Or Month!\n");
 }
 
 TEST(Cli, JsonReportHoldsTheRecord) {

@@ -68,10 +68,21 @@ TEST_P(RetroUsage, IsRefusedWithStatus64AndAMessage) {
   EXPECT_NE(r.err.find("rizuzidi-cli: "), std::string::npos) << r.err;
 }
 
+// A planet's name is taken in any case, as a month's is.
+TEST(RetroCommands, PlanetNamesInAnyCase) {
+  const CliResult mixed = RunTool({"stations", "--planet", "Mars"});
+  ASSERT_EQ(mixed.status, 0) << mixed.err;
+  for (const char* name : {"mars", "MARS", "mArS"}) {
+    const CliResult r = RunTool({"stations", "--planet", name});
+    EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+    EXPECT_EQ(r.out, mixed.out) << name;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BadValues, RetroUsage,
-    ::testing::Values(std::vector<std::string>{"stations", "--planet", "mercury"},
-                      std::vector<std::string>{"stations", "--planet", "Earth"},
+    ::testing::Values(std::vector<std::string>{"stations", "--planet", "Earth"},
+                      std::vector<std::string>{"stations", "--planet", "Mercury "},
                       std::vector<std::string>{"stations", "--planet", ""},
                       std::vector<std::string>{"retro", "--from", "1900-02-29", "--to", "1900-03-01"},
                       std::vector<std::string>{"retro", "--from", "1900-3-1", "--to", "1900-03-02"},
