@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "cli/calendar_command.h"
@@ -10,6 +11,7 @@
 #include "cli/places_command.h"
 #include "cli/reading_command.h"
 #include "cli/retro_commands.h"
+#include "cli/text_wrap.h"
 #include "core/ground/message_text.h"
 #include "core/ground/version.h"
 #include "core/retro/station_table.h"
@@ -20,6 +22,17 @@ namespace {
 
 // A message of the parser quotes the value it refused: shown escaped and cut.
 constexpr std::size_t kShownMessageLimit = 200;
+
+// Help fits an 80-column terminal, and the manual page, which indents the
+// subcommands' help by seven more, too.
+constexpr std::size_t kHelpWidth = 72;
+
+class WrappingFormatter final : public CLI::Formatter {
+ public:
+  std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override {
+    return WrapLines(CLI::Formatter::make_help(app, std::move(name), mode), kHelpWidth);
+  }
+};
 
 int ParseAndRun(CLI::App& app, int argc, const char* const* argv, const int& exitStatus) {
   try {
@@ -49,10 +62,8 @@ int RunCli(int argc, const char* const* argv) {
   CLI::App app{"Veyra Rizu Zidi Zorivuvav: past-life readings from the command line", "rizuzidi-cli"};
   app.set_version_flag("--version", std::string("rizuzidi-cli ") + kVersion);
   app.require_subcommand(1);
-  app.footer("Exit status: 0 the result was written; 1 places: no match; 2 a validation rule refused "
-             "the input; 64 an unknown option, a malformed value or a date outside the station tables (" +
-             std::to_string(kFirstStationYear) + "-01-01 to " + std::to_string(kLastStationYear) +
-             "-12-31); 65 reading: written, but a calculation step failed; 74 the output could not be written.");
+  // Subcommands take the formatter from the app when they are added.
+  app.formatter(std::make_shared<WrappingFormatter>());
   // A repeated option counts with its last value, in every subcommand;
   // subcommands take their option defaults from the app when added.
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -62,6 +73,12 @@ int RunCli(int argc, const char* const* argv) {
   AddRetroCommands(app, exitStatus);
   AddCalendarCommand(app, exitStatus);
   AddPlacesCommand(app, exitStatus);
+  // The exit statuses once, on the tool's own help: set after the
+  // subcommands, which would take a copy.
+  app.footer("Exit status: 0 the result was written; 1 places: no match; 2 a validation rule refused "
+             "the input; 64 an unknown option, a malformed value or a date outside the station tables (" +
+             std::to_string(kFirstStationYear) + "-01-01 to " + std::to_string(kLastStationYear) +
+             "-12-31); 65 reading: written, but a calculation step failed; 74 the output could not be written.");
   const int status = ParseAndRun(app, argc, argv, exitStatus);
   // Whatever was written, help included, must have reached the output.
   if (!FinishOutput(std::cout, std::cerr)) return kExitCantWrite;
