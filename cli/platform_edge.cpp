@@ -8,6 +8,9 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#else
+#include <sys/ioctl.h>
+#include <unistd.h>
 #endif
 
 namespace rizu::cli {
@@ -33,14 +36,32 @@ void BinaryStandardStreams() {
 void RestoreConsole(unsigned codePage) {
   if (codePage != 0) SetConsoleOutputCP(codePage);
 }
+
+int OutputColumns() {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info) == 0) return 0;
+  return info.srWindow.Right - info.srWindow.Left + 1;
+}
 #else
 // Unix systems have no text mode and no console code page.
 unsigned ConsoleToUtf8() { return 0; }
 void BinaryStandardStreams() {}
 void RestoreConsole(unsigned) {}
+
+int OutputColumns() {
+  if (isatty(STDOUT_FILENO) == 0) return 0;
+  winsize size{};
+  constexpr int kUsualColumns = 80;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return kUsualColumns;
+  return size.ws_col;
+}
 #endif
 
 }  // namespace
+
+int terminalColumns = 0;
+
+int TerminalColumns() { return terminalColumns; }
 
 StandardInputBuffer::int_type StandardInputBuffer::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
@@ -51,12 +72,14 @@ StandardInputBuffer::int_type StandardInputBuffer::underflow() {
 }
 
 StandardStreams::StandardStreams() {
+  terminalColumns = OutputColumns();
   BinaryStandardStreams();
   consoleCodePage_ = ConsoleToUtf8();
   previousInput_ = std::cin.rdbuf(&input_);
 }
 
 StandardStreams::~StandardStreams() {
+  terminalColumns = 0;
   std::cin.rdbuf(previousInput_);
   RestoreConsole(consoleCodePage_);
 }

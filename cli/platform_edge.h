@@ -19,6 +19,12 @@ class StandardInputBuffer : public std::streambuf {
   char block_[1 << 16];
 };
 
+// Columns of the terminal that the tool's standard output shows on, as
+// StandardStreams found it; 0 when it goes to a file or a pipe, where
+// scripts want a paragraph a line, or when the tool runs inside another
+// program (its tests).
+int TerminalColumns();
+
 // The tool's standard streams, set up for as long as it lives (main holds
 // one): standard input and output carry bytes unchanged, so that the tool's
 // own line-end choice holds and a batch is read as it is (on Windows both

@@ -13,7 +13,9 @@
 #include "cli/cli_support.h"
 #include "cli/json_report.h"
 #include "cli/line_endings.h"
+#include "cli/platform_edge.h"
 #include "cli/reading_options.h"
+#include "cli/text_wrap.h"
 #include "core/command/calculate_command.h"
 #include "core/record/time_zone_table.h"
 #include "core/command/validation.h"
@@ -115,7 +117,14 @@ int RunReading(const BirthValues& values, const OutputOptions& o, const CLI::App
     std::ostringstream page;
     page << text.Text();
     PrintChartTable(page, command);
-    std::cout << WithLineEndings(page.str(), o.crlf);
+    // At a terminal the paragraphs are wrapped to its width; a file or a
+    // pipe gets a paragraph a line.
+    const int columns = TerminalColumns();
+    if (columns > 1 && !o.crlf) {
+      std::cout << WrapParagraphs(WithLineEndings(page.str(), false), static_cast<std::size_t>(columns - 1));
+    } else {
+      std::cout << WithLineEndings(page.str(), o.crlf);
+    }
   }
   std::cout.flush();
   ReportFailures(command.Failures());
@@ -155,6 +164,8 @@ void AddZonesCommand(CLI::App& app) {
   sub->callback([] {
     TimeZoneTable zones;
     LoadTimeZoneTable(zones);
+    // A header for a person at a terminal; scripts get the rows alone.
+    if (TerminalColumns() > 0) std::cout << "slot\tzone row\thours west\tminutes west\n";
     for (std::size_t slot = 0; slot < static_cast<std::size_t>(kZoneRowsUsed); ++slot) {
       std::cout << slot << '\t' << zones.ZoneRowText[slot] << '\t' << zones.ZoneHourText[slot] << '\t'
                 << zones.ZoneMinuteText[slot] << '\n';

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/cli_support.h"
+#include "cli/platform_edge.h"
 #include "cli/value_forms.h"
 #include "core/retro/retrogrades.h"
 #include "core/retro/station_table.h"
@@ -38,7 +39,9 @@ void PrintStations(const RetroOptions& o, const CLI::App& sub) {
     first = ChoosePlanet(o.planet);
     last = first + 1;
   }
-  std::string out;
+  // A header for a person at a terminal; scripts reading a file or a pipe
+  // get the rows alone, as always.
+  std::string out = TerminalColumns() > 0 ? "planet\tindex\tretrograde station\tdirect station\n" : "";
   for (std::size_t slot = first; slot < last; ++slot) {
     StationTable table;
     LoadStationTable(kPlanetNames[slot], table);
@@ -58,6 +61,11 @@ void PrintRetroDays(const RetroOptions& o) {
   if (first > last) throw UsageError("--from " + o.from + " is after --to " + o.to);
   Retrogrades state;
   std::string out;
+  if (TerminalColumns() > 0) {
+    out = "date";
+    for (const std::string_view name : kPlanetNames) out.append(",").append(name);
+    out += '\n';
+  }
   for (std::int64_t day = first; day <= last; ++day) {
     out += IsoDateText(CivilFromDays(day)).View();
     const std::uint8_t set = RetrogradeSetOnDay(day, state);

@@ -14,9 +14,10 @@ std::size_t Columns(std::string_view s) {
 
 // Where a broken line goes on: under an option's description (two or more
 // blanks after the option's name), else under its first character.
-std::size_t HangingIndent(std::string_view line) {
+std::size_t HangingIndent(std::string_view line, bool optionColumns) {
   const std::size_t lead = line.find_first_not_of(' ');
   if (lead == std::string_view::npos) return 0;
+  if (!optionColumns) return lead;
   const std::size_t gap = line.find("  ", lead);
   if (gap != std::string_view::npos) {
     const std::size_t text = line.find_first_not_of(' ', gap);
@@ -32,12 +33,12 @@ void BreakLine(std::string& out, const std::string& indent) {
   out += indent;
 }
 
-void WrapLine(std::string_view line, std::size_t width, std::string& out) {
+void WrapLine(std::string_view line, std::size_t width, bool optionColumns, std::string& out) {
   if (Columns(line) <= width) {
     out.append(line);
     return;
   }
-  const std::string indent(std::min(HangingIndent(line), width / 2), ' ');
+  const std::string indent(std::min(HangingIndent(line, optionColumns), width / 2), ' ');
   std::size_t column = 0;
   bool first = true;
   std::size_t at = 0;
@@ -74,19 +75,23 @@ void WrapLine(std::string_view line, std::size_t width, std::string& out) {
   }
 }
 
-}  // namespace
-
-std::string WrapLines(std::string_view text, std::size_t width) {
+std::string Wrap(std::string_view text, std::size_t width, bool optionColumns) {
   std::string out;
   out.reserve(text.size() + text.size() / width + 1);
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
-    WrapLine(text.substr(0, end), width, out);
+    WrapLine(text.substr(0, end), width, optionColumns, out);
     if (end == std::string_view::npos) break;
     out += '\n';
     text.remove_prefix(end + 1);
   }
   return out;
 }
+
+}  // namespace
+
+std::string WrapLines(std::string_view text, std::size_t width) { return Wrap(text, width, true); }
+
+std::string WrapParagraphs(std::string_view text, std::size_t width) { return Wrap(text, width, false); }
 
 }  // namespace rizu::cli

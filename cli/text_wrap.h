@@ -13,4 +13,8 @@ namespace rizu::cli {
 // Characters are counted as UTF-8 code points; line ends stay as they are.
 std::string WrapLines(std::string_view text, std::size_t width);
 
+// The same for running text such as the reading's paragraphs, whose lines
+// go on under their first character whatever blanks they hold.
+std::string WrapParagraphs(std::string_view text, std::size_t width);
+
 }  // namespace rizu::cli

@@ -132,7 +132,9 @@ std::string CalendarText(const RetrogradeCalendar& calendar) {
     for (const RetrogradePeriod& p : calendar.planets[slot].periods) {
       out.append(kPlanetNames[slot]).append(std::max<std::size_t>(2, 9 - kPlanetNames[slot].size()), ' ');
       out += "retrograde " + FormatStationMoment(p.retrograde) + " UT  direct " + FormatStationMoment(p.direct) +
-             " UT  " + std::to_string(PeriodDays(p)) + " days\n";
+             " UT  " + std::to_string(PeriodDays(p)) + " days";
+      if (calendar.planets[slot].during == p) out += "  holds the birth";
+      out += "\n";
     }
   }
   return out;

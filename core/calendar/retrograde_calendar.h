@@ -82,7 +82,9 @@ std::string FormatCalendarDate(const CivilDate& date);
 int PeriodDays(const RetrogradePeriod& period);
 
 // Every period of the calendar, planet by planet, one a line:
-// "Mercury  retrograde 2027-02-09 14:21 UT  direct 2027-03-03 07:10 UT  22 days".
+// "Mercury  retrograde 2027-02-09 14:21 UT  direct 2027-03-03 07:10 UT  22 days";
+// around a birth, the period that makes the planet retrograde for it ends
+// "  holds the birth".
 std::string CalendarText(const RetrogradeCalendar& calendar);
 
 // The calendar in words, for readers that do not see the picture: for a

@@ -38,6 +38,15 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9\xC3\xA9", 7, "\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9\xC3\xA9"},
         WrapCase{"one two\nthree four five\n\nsix", 10, "one two\nthree four\nfive\n\nsix"}));
 
+// A reading's paragraph goes on at the margin, whatever blanks it holds
+// (an option line would go on under its description).
+TEST(WrapParagraphs, GoOnAtTheMargin) {
+  EXPECT_EQ(WrapParagraphs("Features : You seek a purpose.  You take it seriously.", 24),
+            "Features : You seek a\npurpose.  You take it\nseriously.");
+  EXPECT_EQ(WrapLines("Features : You seek a purpose.  You take it seriously.", 40),
+            "Features : You seek a purpose.  You take\n                    it seriously.");
+}
+
 // Every help text fits an 80-column terminal, and the manual page's
 // indented copy of it too.
 TEST(Help, EveryLineFitsSeventyTwoColumns) {

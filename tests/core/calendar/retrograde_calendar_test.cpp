@@ -151,6 +151,21 @@ TEST(CalendarText, WritesOnePeriodALinePlanetByPlanet) {
             "Mercury  retrograde 2000-02-21 00:39 UT  direct 2000-03-14 20:28 UT  23 days\n");
 }
 
+// Around a birth, the text marks the periods that make a planet retrograde
+// for it, and only those.
+TEST(CalendarText, MarksThePeriodsThatHoldTheBirth) {
+  const std::string text = CalendarText(BirthCalendar({2000, 3, 1}));
+  EXPECT_NE(text.find("Mercury  retrograde 2000-02-21 00:39 UT  direct 2000-03-14 20:28 UT  23 days  holds the birth\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Mercury  retrograde 1999-11-05 02:50 UT  direct 1999-11-25 03:45 UT  20 days\n"),
+            std::string::npos)
+      << text;
+  std::size_t marks = 0;
+  for (std::size_t at = 0; (at = text.find("holds the birth", at)) != std::string::npos; ++at) ++marks;
+  EXPECT_EQ(marks, 1u) << text;  // on 2000-03-01 Mercury alone was retrograde
+}
+
 TEST(CalendarDescription, SaysWhichPlanetsWereRetrogradeAndBetweenWhichDates) {
   const std::string words = CalendarDescription(BirthCalendar({2000, 3, 1}));
   EXPECT_NE(words.find("Retrograde on that date: Mercury, retrograde from 2000-02-21 00:39 UT to 2000-03-14 20:28 UT"),
