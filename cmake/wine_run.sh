@@ -24,6 +24,11 @@ if [ ! -e "$WINEPREFIX/.rizu-ready" ]; then
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
+# One server for the prefix, kept for a minute after its last program: a
+# server that ends between two programs while the next one connects can
+# make that one fail to start ("File not found"). It holds none of the
+# caller's descriptors.
+wineserver -p60 </dev/null >/dev/null 2>&1 || true
 # The program's output goes through files: Wine's own background processes,
 # started with the first program of a session, keep the descriptors of that
 # program open while they run, and a caller reading a pipe to its end would
