@@ -1,74 +1,91 @@
 #include "desktop/program/single_instance.h"
 
-#include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QtGlobal>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "desktop/shared/message_box_service.h"
 
 namespace rizu {
 namespace {
 
-constexpr mode_t kPrivateFolderMode = 0700;
-constexpr mode_t kLockFileMode = 0600;
-constexpr mode_t kOthersMayWrite = S_IWGRP | S_IWOTH;
+constexpr QFileDevice::Permissions kOthersMayWrite = QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
 void WarnNoRule(const QString& why) {
   qWarning().noquote() << "rizuzidi:" << why << "- starting without the single-instance rule";
+}
+
+QString Describe(QLockFile::LockError error) {
+  switch (error) {
+    case QLockFile::NoError:
+      return QStringLiteral("no error");
+    case QLockFile::LockFailedError:
+      return QStringLiteral("held by another process");
+    case QLockFile::PermissionError:
+      return QStringLiteral("permission denied");
+    case QLockFile::UnknownError:
+      break;
+  }
+  return QStringLiteral("the lock file cannot be made there");
+}
+
+// True when the lock file at `path` names a live holder on this host, as
+// far as its text tells: QLockFile takes over a file whose holder on this
+// host is gone, but leaves one it cannot read, or of another host, alone.
+bool NamesAHolderHere(QLockFile& lock) {
+  qint64 pid = 0;
+  QString host, application;
+  return lock.getLockInfo(&pid, &host, &application) && host == QSysInfo::machineHostName();
 }
 
 }  // namespace
 
 SingleInstance::SingleInstance(QString lockPath) : path_(std::move(lockPath)) {}
 
-SingleInstance::~SingleInstance() {
-  // Closing drops the lock; the file stays, as it blocks no one.
-  if (fd_ >= 0) ::close(fd_);
-}
+// Unlocking removes the file; a holder that ended without it leaves a file
+// that blocks no one.
+SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::AlternatePath() const { return path_ + QStringLiteral(".alt"); }
 
 SingleInstance::Outcome SingleInstance::LockAt(const QString& path) {
-  const QByteArray native = QFile::encodeName(path);
-  // O_NOFOLLOW: a symlink at the path is refused, not followed; O_NONBLOCK:
-  // a pipe at the path cannot hang the start.
-  const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kLockFileMode);
-  if (fd < 0) {
-    error_ = errno;
-    return errno == ELOOP || errno == EISDIR || errno == ENXIO ? Outcome::NotRegular : Outcome::Unusable;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    error_ = EINVAL;
-    ::close(fd);
+  // Whatever stands at the path that is no regular file (a symlink, even a
+  // dangling one, a directory, a pipe) is not followed; nor would QLockFile
+  // follow it, as it makes its file only where nothing is.
+  const QFileInfo at(path);
+  if (at.isSymLink() || (at.exists() && !at.isFile())) {
+    error_ = QStringLiteral("not a regular file");
     return Outcome::NotRegular;
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    error_ = errno;
-    ::close(fd);
-    return error_ == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::Unusable;
+  auto lock = std::make_unique<QLockFile>(path);
+  // Only the death of its holder makes a lock stale, never its age.
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError && !NamesAHolderHere(*lock)) {
+    // Empty, damaged, of another host or of an old format: taken over
+    // unless a live holder still has it locked (which it locks before it
+    // writes its name), as the removal then fails.
+    if (lock->removeStaleLockFile()) lock->tryLock(0);
   }
-  // The process id is for people looking at the file; the lock does not
-  // read it.
-  const QByteArray pid = QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
-  if (::ftruncate(fd, 0) == 0) {
-    [[maybe_unused]] const ssize_t written = ::write(fd, pid.constData(), static_cast<size_t>(pid.size()));
+  switch (lock->error()) {
+    case QLockFile::NoError:
+      lock_ = std::move(lock);
+      return Outcome::Held;
+    case QLockFile::LockFailedError:
+      return Outcome::HeldElsewhere;
+    case QLockFile::PermissionError:
+    case QLockFile::UnknownError:
+      break;
   }
-  fd_ = fd;
-  return Outcome::Held;
+  error_ = Describe(lock->error());
+  return Outcome::Unusable;
 }
 
 bool SingleInstance::TryAcquire() {
-  if (fd_ >= 0) return true;
+  if (lock_) return true;
   if (path_.isEmpty()) {
     WarnNoRule(QStringLiteral("no private folder for the lock file"));
     return true;
@@ -85,8 +102,7 @@ bool SingleInstance::TryAcquire() {
       return false;
     case Outcome::NotRegular:
     case Outcome::Unusable:
-      WarnNoRule(QStringLiteral("cannot lock ") + path_ + QStringLiteral(": ") +
-                 QString::fromLocal8Bit(std::strerror(error_)));
+      WarnNoRule(QStringLiteral("cannot lock ") + path_ + QStringLiteral(": ") + error_);
       return true;
   }
   return true;
@@ -96,20 +112,29 @@ QString LockPathIn(const QString& runtimeDir, const QString& sharedTempDir) {
   const QString name = QStringLiteral("rizuzidi.lock");
   if (!runtimeDir.isEmpty()) return QDir(runtimeDir).filePath(name);
   if (sharedTempDir.isEmpty()) return {};
-  const uid_t uid = ::getuid();
-  const QString folder = QDir(sharedTempDir).filePath(QStringLiteral("rizuzidi-%1").arg(uid));
-  const QByteArray native = QFile::encodeName(folder);
-  if (::mkdir(native.constData(), kPrivateFolderMode) != 0 && errno != EEXIST) return {};
-  struct stat info {};
-  if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != uid ||
-      (info.st_mode & kOthersMayWrite) != 0) {
+  // This user's id, as the system records it for what this process makes.
+  const QTemporaryDir probe(QDir(sharedTempDir).filePath(QStringLiteral("rizuzidi-XXXXXX")));
+  if (!probe.isValid()) return {};
+  const uint user = QFileInfo(probe.path()).ownerId();
+  const QString folder = QDir(sharedTempDir).filePath(QStringLiteral("rizuzidi-%1").arg(user));
+  QDir().mkdir(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QFileInfo info(folder);
+  if (info.isSymLink() || !info.isDir() || info.ownerId() != user || (info.permissions() & kOthersMayWrite)) {
     return {};
   }
   return QDir(folder).filePath(name);
 }
 
 QString DefaultLockPath() {
-  return LockPathIn(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath());
+  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  // A system without a runtime folder of its own (Windows) gets the home
+  // folder from Qt; the program's local data folder of this user stands in,
+  // so that no lock file is left among the user's own files.
+  if (!runtime.isEmpty() && QDir(runtime) == QDir::home()) {
+    runtime = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!QDir().mkpath(runtime)) runtime.clear();
+  }
+  return LockPathIn(runtime, QDir::tempPath());
 }
 
 bool ApplySingleInstanceRule(SingleInstance& instance, MessageBoxService& messages) {

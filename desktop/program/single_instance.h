@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QLockFile>
 #include <QString>
+#include <memory>
 
 namespace rizu {
 
 class MessageBoxService;
 
-// Tells whether another instance of the program is running, by an advisory
-// lock (flock) on a lock file, held for the whole run. The system drops the
-// lock when its holder ends in any way, a crash included, so a lock file
-// never blocks by what it holds: empty, garbage, another host's or an old
-// format, a file whose holder is gone is simply taken over.
+// Tells whether another instance of the program is running, by a lock file
+// held for the whole run (QLockFile: the file names the holder's process,
+// and the system lock on it, or its open handle on Windows, ends with the
+// process in any way, a crash included). So a lock file never blocks by
+// what it holds: empty, garbage, another host's or an old format, a file
+// whose holder is gone is simply taken over.
 class SingleInstance {
  public:
   // An empty path runs without the single-instance rule (see
@@ -36,8 +39,8 @@ class SingleInstance {
   Outcome LockAt(const QString& path);
 
   QString path_;
-  int fd_ = -1;
-  int error_ = 0;  // errno of the last failed step of LockAt
+  std::unique_ptr<QLockFile> lock_;  // the lock this process holds, if any
+  QString error_;                    // why the last LockAt could not lock
 };
 
 // The lock file: in the user's runtime directory; failing that, in a folder
