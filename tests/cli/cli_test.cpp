@@ -242,6 +242,17 @@ struct DegreeBoxCase {
   int status;
 };
 
+// Names the case by its value, bytes outside printable ASCII as \xNN, so
+// that the test's name is the same in every build.
+void PrintTo(const DegreeBoxCase& c, std::ostream* os) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char ch : std::string_view(c.value)) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b >= 0x20 && b < 0x7F) *os << ch;
+    else *os << "\\x" << kHex[b >> 4] << kHex[b & 0x0F];
+  }
+}
+
 class DegreeBoxLength : public ::testing::TestWithParam<DegreeBoxCase> {};
 
 // The degree boxes hold three characters, not three bytes: letters that
