@@ -91,11 +91,16 @@ for (const [row, birth] of births.entries()) {
   const json = Native(birth, 'json');
   if (json.status === 2) {
     ++refused;
-    const message = json.stderr.trim();
+    // The tool's line names the options before the rule's message:
+    // "rizuzidi-cli: --lat-deg, --lat or --place: Please Enter Degree of
+    // Latitude"; the module gives the message alone.
+    const line = json.stderr.trim();
+    const named = /^rizuzidi-cli: (--[^:]*): (.*)$/.exec(line);
+    const message = named ? named[2] : line;
     if (!wasm.Validation) {
-      faults.push(`${at}: the tool refuses it (${message}), the module does not`);
-    } else if (wasm.Validation.Message !== message) {
-      faults.push(`${at}: message ${JSON.stringify(wasm.Validation.Message)} against ${JSON.stringify(message)}`);
+      faults.push(`${at}: the tool refuses it (${line}), the module does not`);
+    } else if (!named || wasm.Validation.Message !== message) {
+      faults.push(`${at}: message ${JSON.stringify(wasm.Validation.Message)} against ${JSON.stringify(line)}`);
     } else if ('Reading' in wasm) {
       faults.push(`${at}: a refused birth has a reading`);
     }
