@@ -16,6 +16,7 @@
 #include "core/command/calculate_command.h"
 #include "core/command/validation.h"
 #include "core/reading/run_recorder.h"
+#include "core/report/calculation_report.h"
 
 namespace rizu::cli {
 namespace {
@@ -114,7 +115,7 @@ bool Failed(const std::vector<std::string>& failures, std::string_view step) {
 std::string CompactReading(const std::vector<ReadingRun>& runs) {
   std::string out;
   JsonWriter json(out);
-  WriteReadingJson(json, runs);
+  WriteReadingRuns(json, runs);
   return out;
 }
 

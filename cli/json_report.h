@@ -11,14 +11,10 @@
 
 namespace rizu::cli {
 
-// The reading as the sink received it: "text", all of it, and "runs", each
-// run's text with its bold, underline and colour, in order.
-void WriteReadingJson(JsonWriter& json, const std::vector<ReadingRun>& runs);
-
-// The whole result of one calculation as one JSON object, keyed by the
-// names the values carry in the program; `writeReading` writes the value of
-// its "Reading". A compact writer may take the calendar's parts from a
-// cache.
+// The whole result of one calculation as one JSON object, the report's
+// members as the core walks them (core/report/calculation_report.h);
+// `writeReading` writes the value of its "Reading". A compact writer may
+// take the calendar's periods from a cache.
 void WriteJsonReport(JsonWriter& json, const CalculateCommand& command, const std::vector<std::string>& failedSteps,
                      const std::function<void(JsonWriter&)>& writeReading, CalendarJsonCache* calendarParts = nullptr);
 

@@ -5,14 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/report/report_sink.h"
+
 namespace rizu::cli {
 
 // Writes JSON straight into a string, in exactly the layout the JSON
 // library's dump gives (compact, or indented by a number of spaces), so that
 // a report is written without building a document tree first. Texts are
 // UTF-8; a text that is not becomes what the library writes for it, each bad
-// sequence replaced by U+FFFD.
-class JsonWriter {
+// sequence replaced by U+FFFD. A sink of the core's report walk; Member
+// (key and value at once) comes from SinkMembers.
+class JsonWriter : public SinkMembers<JsonWriter> {
  public:
   // `indent` below 0 writes compactly, as on one line.
   explicit JsonWriter(std::string& out, int indent = -1) : out_(out), indent_(indent) {}
@@ -34,22 +37,6 @@ class JsonWriter {
   // A value already written compactly by another JsonWriter; only a compact
   // writer may take it, since its layout is fixed.
   void Raw(std::string_view json);
-
-  // Key and value at once, for the common case.
-  template <class Value>
-  void Member(std::string_view name, const Value& value) {
-    Key(name);
-    Write(value);
-  }
-  void Write(std::string_view text) { String(text); }
-  void Write(const std::string& text) { String(text); }
-  void Write(const char* text) { String(text); }
-  void Write(bool value) { Bool(value); }
-  void Write(int value) { Integer(value); }
-  void Write(std::int16_t value) { Integer(value); }
-  void Write(std::int64_t value) { Integer(value); }
-  void Write(std::size_t value) { Integer(static_cast<std::int64_t>(value)); }
-  void Write(double value) { Double(value); }
 
  private:
   void Open(char bracket);

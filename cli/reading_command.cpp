@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "cli/batch_reading.h"
-#include "cli/calendar_json.h"
 #include "cli/chart_json.h"
 #include "cli/cli_support.h"
 #include "cli/json_report.h"
@@ -25,6 +24,7 @@
 #include "core/reading/plain_text_sink.h"
 #include "core/reading/rtf_sink.h"
 #include "core/reading/run_recorder.h"
+#include "core/report/calculation_report.h"
 
 namespace rizu::cli {
 namespace {

@@ -21,6 +21,9 @@ set(RIZU_LAYERS
   "core/calendar | core/ground core/retro core/reading                     | core"
   # The calculate command and the form rules.
   "core/command  | core/ground core/record core/engine core/retro core/reading | core"
+  # The report of a calculation: its members and their order, walked into
+  # any writer the front ends give.
+  "core/report   | core/ground core/record core/engine core/retro core/reading core/calendar core/command | core"
   # The places: the compiled-in atlas and zone history, zone suggestion.
   "core/places   | core/ground core/record                                 | core"
   # Shared Qt widgets and services.
@@ -33,9 +36,9 @@ set(RIZU_LAYERS
   # The desktop program: start-up, shutdown, single instance.
   "desktop/program | core/ground core/record core/engine core/retro core/reading core/calendar core/command core/places desktop/shared desktop/calendar_window desktop/reading_window desktop/entry_window | qt"
   # The command-line tool.
-  "cli           | core/ground core/record core/engine core/retro core/reading core/calendar core/command core/places | core"
+  "cli           | core/ground core/record core/engine core/retro core/reading core/calendar core/command core/report core/places | core"
   # The generators: the station rows, the atlas and zone history.
   "tools         | core/ground core/record core/retro core/places           | core"
   # The web edition's binding: the page's modules over the core.
-  "web           | core/ground core/record core/engine core/retro core/reading core/calendar core/command core/places | core"
+  "web           | core/ground core/record core/engine core/retro core/reading core/calendar core/command core/report core/places | core"
 )

@@ -4,13 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/report/report_sink.h"
+
 namespace rizu::web {
 
 // Writes compact JSON straight into a string for the page's modules. Texts
 // are UTF-8; a malformed sequence becomes U+FFFD, as the command-line tool's
 // JSON writes it. Doubles are written with 17 significant digits, so that
-// the page reads back the very same double.
-class JsonOut {
+// the page reads back the very same double. A sink of the core's report
+// walk; Member (key and value at once) comes from SinkMembers.
+class JsonOut : public SinkMembers<JsonOut> {
  public:
   explicit JsonOut(std::string& out) : out_(out) {}
   void BeginObject() { Open('{'); }
@@ -23,20 +26,6 @@ class JsonOut {
   void Integer(std::int64_t value);
   void Double(double value);  // null when not finite
   void Null();
-
-  template <class Value>
-  void Member(std::string_view name, const Value& value) {
-    Key(name);
-    Write(value);
-  }
-  void Write(std::string_view text) { String(text); }
-  void Write(const std::string& text) { String(text); }
-  void Write(const char* text) { String(text); }
-  void Write(bool value) { Bool(value); }
-  void Write(int value) { Integer(value); }
-  void Write(std::int16_t value) { Integer(value); }
-  void Write(long long value) { Integer(value); }
-  void Write(double value) { Double(value); }
 
  private:
   void Open(char bracket);

@@ -10,9 +10,9 @@
 
 namespace rizu::web {
 
-// The members of a calculation's result, into the open object: under the
-// names and in the shapes of the command-line tool's JSON report
-// (BirthRecord, RetroFlags, Reading with its text and runs, StageFailures,
+// The members of a calculation's result, into the open object: the
+// report's members as the core walks them (core/report/calculation_report.h:
+// BirthRecord, RetroFlags, Reading with its text and runs, StageFailures,
 // StageFailureReasons, Chart, MoonChart, Calendar), then what the page
 // shows beside them: Html (the reading as the tool's HTML form writes it,
 // with the calendar picture at its end), CalendarSvg, CalendarTitle and
