@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Debian's own checker on the package: no error, and every warning that is
-# left is named (as `tag`) in the README, which gives the reason.
-# Usage: lintian_test.sh PACKAGE.deb README.md
+# left is named (as `tag`) in the developers' notes, which give the reason.
+# Usage: lintian_test.sh PACKAGE.deb docs/development.md
 set -euo pipefail
 deb=$1
 readme=$2
