@@ -115,12 +115,30 @@ def calculate(window):
     sys.exit("the calculate button has no press action")
 
 
+def search_place(window):
+    """Types a place and presses the location button: the place search opens
+    (and this call returns when it closes)."""
+    for name, text in {"City": "Springfield", "State": "Illinois", "Country": "USA"}.items():
+        by_name(window, pyatspi.ROLE_TEXT, name).queryEditableText().setTextContents(text)
+    button = by_name(window, pyatspi.ROLE_PUSH_BUTTON, "Click here to find Latitude & Longitude")
+    action = button.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i).lower() == "press":
+            action.doAction(i)
+            return
+    sys.exit("the location button has no press action")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--app", default="rizuzidi")
     parser.add_argument("--calculate", action="store_true")
+    parser.add_argument("--search-place", action="store_true")
     args = parser.parse_args()
     app = find_application(args.app)
+    if args.search_place:
+        search_place(windows(app)[0])
+        return
     time.sleep(1.0)
     for window in windows(app):
         print("== " + window.name)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes pictures of the whole screen with the desktop program under Xvfb and
 # a window manager at a screen size and scale factor: the entry window as it
-# opens, the same scrolled to its last control by Tab, and the reading window.
+# opens, the same scrolled to its last control by Tab, the reading window,
+# the calendar window and the place search.
 # Usage: scripts/scaled_screenshots.sh OUTPUT_DIR WxH SCALE [build/dev/bin/rizuzidi]
 set -euo pipefail
 out=$1 screen=$2 scale=$3
@@ -27,5 +28,17 @@ exec dbus-run-session -- xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
   /usr/bin/python3 "$RIZU_HERE/accessibility_tree.py" --calculate >/dev/null
   sleep 1
   import -window root "$RIZU_OUT/reading_${tag}.png"
+  xdotool key --delay 100 alt+c
+  sleep 1
+  import -window root "$RIZU_OUT/calendar_${tag}.png"
+  xdotool key Escape
+  sleep 0.5
+  xdotool key alt+b
+  sleep 1
+  /usr/bin/python3 "$RIZU_HERE/accessibility_tree.py" --search-place >/dev/null 2>&1 &
+  sleep 2
+  import -window root "$RIZU_OUT/place_search_${tag}.png"
+  xdotool key Escape
+  sleep 0.5
   kill $pid 2>/dev/null || true
 '
