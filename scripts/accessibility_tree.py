@@ -98,35 +98,32 @@ def by_name(root, role, name):
     return found
 
 
+def fill_and_press(window, texts, button_name):
+    """Types the texts into the boxes of those names, then presses the button."""
+    for name, text in texts.items():
+        by_name(window, pyatspi.ROLE_TEXT, name).queryEditableText().setTextContents(text)
+    action = by_name(window, pyatspi.ROLE_PUSH_BUTTON, button_name).queryAction()
+    for i in range(action.nActions):
+        if action.getName(i).lower() == "press":
+            action.doAction(i)
+            return
+    sys.exit(f"the button {button_name!r} has no press action")
+
+
 def calculate(window):
     texts = {
         "Name": "Ann Smith", "Latitude, degrees": "40", "Latitude, minutes": "42",
         "Longitude, degrees": "74", "Longitude, minutes": "0", "City": "New York",
         "State": "NY", "Country": "USA",
     }
-    for name, text in texts.items():
-        by_name(window, pyatspi.ROLE_TEXT, name).queryEditableText().setTextContents(text)
-    button = by_name(window, pyatspi.ROLE_PUSH_BUTTON, "Get My Rizu Zidi Zorivuvav Reading")
-    action = button.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i).lower() == "press":
-            action.doAction(i)
-            return
-    sys.exit("the calculate button has no press action")
+    fill_and_press(window, texts, "Get My Rizu Zidi Zorivuvav Reading")
 
 
 def search_place(window):
     """Types a place and presses the location button: the place search opens
     (and this call returns when it closes)."""
-    for name, text in {"City": "Springfield", "State": "Illinois", "Country": "USA"}.items():
-        by_name(window, pyatspi.ROLE_TEXT, name).queryEditableText().setTextContents(text)
-    button = by_name(window, pyatspi.ROLE_PUSH_BUTTON, "Click here to find Latitude & Longitude")
-    action = button.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i).lower() == "press":
-            action.doAction(i)
-            return
-    sys.exit("the location button has no press action")
+    fill_and_press(window, {"City": "Springfield", "State": "Illinois", "Country": "USA"},
+                   "Click here to find Latitude & Longitude")
 
 
 def main():
