@@ -23,15 +23,6 @@ using rizu::web::JsonOut;
 std::string answer;
 std::vector<AtlasCity> matches;
 
-const TimeZoneTable& Zones() {
-  static const TimeZoneTable zones = [] {
-    TimeZoneTable t;
-    LoadTimeZoneTable(t);
-    return t;
-  }();
-  return zones;
-}
-
 void WriteAngle(JsonOut& json, std::string_view name, double value) {
   const DegreesMinutes dm = ToDegreesMinutes(value);
   json.Key(name);
@@ -90,7 +81,7 @@ EMSCRIPTEN_KEEPALIVE const char* rizu_atlas_values(int row, int year, int month,
   }
   std::optional<LocalDateTime> birth;
   if (year != 0) birth = LocalDateTime{year, month, day, hour, minute};
-  const PlaceEntryValues v = EntryValuesOf(matches[static_cast<std::size_t>(row)], Zones(), birth);
+  const PlaceEntryValues v = EntryValuesOf(matches[static_cast<std::size_t>(row)], FixedTimeZoneTable(), birth);
   const AppliedPlace& a = v.applied;
   json.BeginObject();
   json.Member("LatDegrees", a.latDegrees);
@@ -100,7 +91,7 @@ EMSCRIPTEN_KEEPALIVE const char* rizu_atlas_values(int row, int year, int month,
   json.Member("LonMinutes", a.lonMinutes);
   json.Member("East", a.east);
   json.Member("ZoneSlot", a.zoneSlot);
-  json.Member("ZoneRow", a.zoneSlot >= 0 ? Zones().ZoneRowText[static_cast<std::size_t>(a.zoneSlot)] : std::string());
+  json.Member("ZoneRow", a.zoneSlot >= 0 ? FixedTimeZoneTable().ZoneRowText[static_cast<std::size_t>(a.zoneSlot)] : std::string());
   json.Member("DaylightSaving", a.daylightSaving);
   json.Member("Zone", v.zone == PlaceZoneAnswer::Read          ? "Read"
                       : v.zone == PlaceZoneAnswer::UnknownZone ? "UnknownZone"

@@ -40,15 +40,6 @@ CivilDate today{};
 // The answer of the last call; its text stays valid until the next call.
 std::string answer;
 
-const TimeZoneTable& Zones() {
-  static const TimeZoneTable zones = [] {
-    TimeZoneTable t;
-    LoadTimeZoneTable(t);
-    return t;
-  }();
-  return zones;
-}
-
 std::vector<std::string> NumberItems(int first, int last) {
   std::vector<std::string> items;
   for (int n = first; n <= last; ++n) items.push_back(std::to_string(n));
@@ -65,7 +56,7 @@ const std::vector<ListItems>& Lists() {
     std::vector<std::string> months;
     for (int m = 1; m <= 12; ++m) months.emplace_back(MonthName(m));
     std::vector<std::string> zones;
-    for (int slot = 0; slot < kZoneRowsUsed; ++slot) zones.push_back(Zones().ZoneRowText[static_cast<std::size_t>(slot)]);
+    for (int slot = 0; slot < kZoneRowsUsed; ++slot) zones.push_back(FixedTimeZoneTable().ZoneRowText[static_cast<std::size_t>(slot)]);
     return std::vector<ListItems>{{"cboDate", NumberItems(1, 31)},
                                   {"cboMonth", months},
                                   {"cboYear", NumberItems(kFirstYear, kLastYear)},
