@@ -22,14 +22,12 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import {createRequire} from 'node:module';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const tests = path.resolve(here, '../../tests/web');
-const require = createRequire(path.join(tests, 'package.json'));
-const puppeteer = require('puppeteer-core');
 const {Births} = await import(pathToFileURL(path.join(tests, 'births.mjs')).href);
+const {LaunchChromium} = await import(pathToFileURL(path.join(tests, 'chromium.mjs')).href);
 
 const [site, coldArg, readingsArg] = process.argv.slice(2);
 if (!site || !fs.existsSync(path.join(site, 'index.html'))) {
@@ -69,14 +67,7 @@ const server = http.createServer((request, response) => {
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const address = `http://127.0.0.1:${server.address().port}${kPrefix}`;
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rizu-bench-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profile,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-         '--disable-sync', '--no-first-run', '--disable-dev-shm-usage'],
-});
+const {browser, close: closeBrowser} = await LaunchChromium('rizu-bench-chromium-');
 
 const births = Births(64).slice(0, 64);  // the spread of valid births; the table's refused inputs come after
 const Median = (values) => {
@@ -254,7 +245,6 @@ try {
   console.log(`  ${'the atlas, on the first place search'.padEnd(52)}${kb(atlasBytes)}   ` +
               (atlasEarly.length ? `LOADED EARLY: ${atlasEarly.join(', ')}` : '(not loaded before)'));
 } finally {
-  await browser.close();
+  await closeBrowser();
   server.close();
-  fs.rmSync(profile, {recursive: true, force: true});
 }

@@ -11,10 +11,9 @@
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
-import puppeteer from 'puppeteer-core';
+import {LaunchChromium} from './chromium.mjs';
 
 const [site, cli, pictures] = process.argv.slice(2);
 if (!site || !cli || !pictures) {
@@ -49,14 +48,7 @@ const server = http.createServer((request, response) => {
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const address = `http://127.0.0.1:${server.address().port}${kPrefix}`;
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rizu-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profile,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-         '--disable-sync', '--no-first-run', '--disable-dev-shm-usage'],
-});
+const {browser, profile, close: closeBrowser} = await LaunchChromium('rizu-chromium-');
 
 function Native(args) {
   const run = spawnSync(cli, args, {encoding: 'utf8', maxBuffer: 1 << 26});
@@ -237,9 +229,8 @@ try {
 } catch (error) {
   Check(false, `the check ran to its end: ${error.stack}`);
 } finally {
-  await browser.close();
+  await closeBrowser();
   server.close();
-  fs.rmSync(profile, {recursive: true, force: true});
 }
 if (failures.length) {
   console.log(`${failures.length} checks failed`);
