@@ -1,6 +1,5 @@
 #include "cli/reading_command.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -17,14 +16,13 @@
 #include "cli/reading_options.h"
 #include "cli/text_wrap.h"
 #include "core/command/calculate_command.h"
-#include "core/ground/civil_date.h"
-#include "core/record/birth_record.h"
 #include "core/record/time_zone_table.h"
 #include "core/command/validation.h"
 #include "core/ground/message_text.h"
 #include "core/reading/html_sink.h"
 #include "core/calendar/calendar_svg.h"
 #include "core/reading/plain_text_sink.h"
+#include "core/reading/reading_owner.h"
 #include "core/reading/rtf_sink.h"
 #include "core/reading/run_recorder.h"
 #include "core/report/calculation_report.h"
@@ -39,22 +37,6 @@ struct OutputOptions {
   bool quiet = false;
   std::string batch;
 };
-
-// "Past life reading for Ann Lee, born 23 October 1967, 14:30, Chicago,
-// Illinois, USA": the line that heads the reading at a terminal.
-std::string WhoseReading(const BirthRecord& r) {
-  std::string line = "Past life reading";
-  if (!r.Name.empty()) line += " for " + r.Name;
-  if (IsValidDate(r.Year, r.Month, r.Day)) {
-    char time[8];
-    std::snprintf(time, sizeof time, "%02d:%02d", r.Hour % 100, r.Minute % 100);
-    line += ", born " + std::to_string(r.Day) + " " + MonthName(r.Month) + " " + std::to_string(r.Year) + ", " + time;
-  }
-  for (const std::string* part : {&r.City, &r.State, &r.Country}) {
-    if (!part->empty()) line += ", " + *part;
-  }
-  return line;
-}
 
 // One line on standard error that says which place --place took and what
 // it filled, so that a reading never rests on a place nobody saw.
@@ -141,7 +123,7 @@ int RunReading(const BirthValues& values, const OutputOptions& o, const CLI::App
     // A person at a terminal is told first whose reading it is.
     const int columns = TerminalColumns();
     if (columns > 1 && !o.crlf) {
-      std::cout << WrapParagraphs(WhoseReading(command.Record()) + "\n\n" + WithLineEndings(page.str(), false),
+      std::cout << WrapParagraphs(OwnerLine(OwnerOfRecord(command.Record())) + "\n\n" + WithLineEndings(page.str(), false),
                                   static_cast<std::size_t>(columns - 1));
     } else {
       std::cout << WithLineEndings(page.str(), o.crlf);

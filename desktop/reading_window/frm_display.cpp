@@ -148,11 +148,7 @@ void frmDisplay::mnuExit_Click() { close(); }
 
 void frmDisplay::SetBirth(const BirthRecord& record) {
   owner_ = OwnerOfRecord(record);
-  QStringList about;
-  if (!owner_.name.isEmpty()) about << QStringLiteral("Past life reading for ") + owner_.name;
-  if (!owner_.birth.isEmpty()) about << QStringLiteral("born ") + owner_.birth;
-  if (!owner_.place.isEmpty()) about << owner_.place;
-  const QString whose = about.join(QStringLiteral(", "));
+  const QString whose = QString::fromStdString(OwnerLine(owner_));
   lblOwner->setText(whose + QStringLiteral("\n") + QString::fromUtf8(kRetrogradeMeaning));
   // A screen reader starts at the reading: it hears whose reading it is too.
   RTB->setAccessibleDescription(whose);

@@ -17,15 +17,12 @@
 #include <system_error>
 
 #include "desktop/shared/window_style.h"
-#include "core/ground/civil_date.h"
 
 namespace rizu {
 namespace {
 
 constexpr double kHeaderPointSize = 8.25;
 constexpr const char* kTitleStart = "Rizu Zidi Zorivuvav reading";
-
-QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // Lays the document out for pages of the body's size on the printer, with
 // the printer's resolution.
@@ -74,11 +71,11 @@ class PagePainter {
     QFont bold = VerdanaFont(kHeaderPointSize, true);
     painter_.setFont(bold);
     const QRectF header(page_.left(), page_.top(), page_.width(), line_);
-    painter_.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, owner_.name);
+    painter_.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(owner_.name));
     painter_.setFont(VerdanaFont(kHeaderPointSize));
     QStringList details;
-    if (!owner_.birth.isEmpty()) details << QStringLiteral("Born ") + owner_.birth;
-    if (!owner_.place.isEmpty()) details << owner_.place;
+    if (!owner_.birth.empty()) details << QStringLiteral("Born ") + QString::fromStdString(owner_.birth);
+    if (!owner_.place.empty()) details << QString::fromStdString(owner_.place);
     painter_.drawText(header, Qt::AlignRight | Qt::AlignVCenter, details.join(QStringLiteral(", ")));
     const double rule = page_.top() + line_ * 1.5;
     painter_.drawLine(QPointF(page_.left(), rule), QPointF(page_.right(), rule));
@@ -99,32 +96,11 @@ class PagePainter {
 
 }  // namespace
 
-ReadingOwner OwnerOfRecord(const BirthRecord& r) {
-  ReadingOwner owner;
-  owner.name = QString::fromStdString(r.Name).trimmed();
-  const QString time = TwoDigits(r.Hour) + QLatin1Char(':') + TwoDigits(r.Minute);
-  if (IsValidDate(r.Year, r.Month, r.Day)) {
-    owner.birth = QStringLiteral("%1 %2 %3, %4").arg(r.Day).arg(QString::fromUtf8(MonthName(r.Month))).arg(r.Year).arg(time);
-  } else {
-    owner.birth = QStringLiteral("%1-%2-%3, %4").arg(r.Year).arg(TwoDigits(r.Month), TwoDigits(r.Day), time);
-  }
-  QStringList place;
-  for (const std::string& part : {r.City, r.State, r.Country}) {
-    const QString text = QString::fromStdString(part).trimmed();
-    if (!text.isEmpty()) place << text;
-  }
-  owner.place = place.join(QStringLiteral(", "));
-  return owner;
-}
-
-QString ReadingDocumentTitle(const ReadingOwner& owner) {
-  if (owner.name.isEmpty()) return QString::fromUtf8(kTitleStart);
-  return QString::fromUtf8(kTitleStart) + QStringLiteral(" for ") + owner.name;
-}
+QString ReadingDocumentTitle(const ReadingOwner& owner) { return QString::fromStdString(ReadingTitle(owner)); }
 
 QString ProposedPdfFile(const ReadingOwner& owner) {
   QString name = QString::fromUtf8(kTitleStart);
-  if (!owner.name.isEmpty()) name += QStringLiteral(" - ") + owner.name;
+  if (!owner.name.empty()) name += QStringLiteral(" - ") + QString::fromStdString(owner.name);
   for (QChar& c : name) {
     if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
   }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <stdexcept>
 
-#include "core/record/birth_record.h"
+#include "core/reading/reading_owner.h"
 
 class QPrinter;
 class QTextDocument;
@@ -12,19 +12,8 @@ class QTextDocumentFragment;
 
 namespace rizu {
 
-// Whose reading a printout is: the lines of its page header.
-struct ReadingOwner {
-  QString name;   // as typed
-  QString birth;  // "1 March 2000, 23:02" (local clock time as typed)
-  QString place;  // "City, State, Country", the blank ones left out
-};
-
-// The owner as the record holds the birth; a date that is no calendar day
-// is shown with its numbers as typed.
-ReadingOwner OwnerOfRecord(const BirthRecord& record);
-
-// "Rizu Zidi Zorivuvav reading for NAME": the document title of the
-// printout, the print job's name and the PDF title.
+// "Rizu Zidi Zorivuvav reading for NAME" as the printer and the PDF take it:
+// the printout's document title, print job and PDF title.
 QString ReadingDocumentTitle(const ReadingOwner& owner);
 
 // "<documents>/Rizu Zidi Zorivuvav reading - NAME.pdf": the PDF file the
