@@ -1,28 +1,31 @@
 #include "cli/batch_reading.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <iterator>
-#include <map>
 #include <memory>
-#include <stdexcept>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "cli/batch_rows.h"
 #include "cli/cli_support.h"
 #include "cli/csv_records.h"
-#include "cli/json_report.h"
-#include "core/command/calculate_command.h"
-#include "core/command/validation.h"
-#include "core/reading/run_recorder.h"
-#include "core/report/calculation_report.h"
+#include "cli/output_stream.h"
+#include "cli/stop_signals.h"
+#include "core/ground/message_text.h"
 
 namespace rizu::cli {
 namespace {
 
-constexpr int kExitNoAtlas = 1;  // a failure of the place look-up
+// Rows answered and written together: few enough that an interrupted batch
+// stops within milliseconds, enough that threads rarely wait for each other.
+constexpr std::size_t kRowsPerChunk = 128;
 
+// Header texts are shown escaped and cut, as every value in a message.
 std::vector<std::string> ReadHeader(CsvReader& reader) {
   const std::optional<CsvRecord> header = reader.Next();
   if (!header) throw UsageError("--batch: the input is empty; its first line must name the columns");
@@ -35,207 +38,185 @@ std::vector<std::string> ReadHeader(CsvReader& reader) {
     if (!known) {
       std::string names;
       for (const BirthOption& o : kBirthOptions) names += std::string(names.empty() ? "" : ",") + o.name;
-      throw UsageError("--batch: the header names an unknown column \"" + c + "\"; columns are " + names);
+      throw UsageError("--batch: the header names an unknown column " + QuotedForMessage(c) + "; columns are " +
+                       names);
     }
     if (std::find(columns.begin(), columns.begin() + static_cast<std::ptrdiff_t>(i), c) !=
         columns.begin() + static_cast<std::ptrdiff_t>(i)) {
-      throw UsageError("--batch: the header names the column \"" + c + "\" twice");
+      throw UsageError("--batch: the header names the column " + QuotedForMessage(c) + " twice");
     }
   }
   return columns;
 }
 
-// Writes the answer line of a refused row into `out`; returns its status.
-int Refusal(std::string& out, std::size_t line, int status, const std::string& message) {
-  JsonWriter json(out);
-  json.BeginObject();
-  json.Member("row", line);
-  json.Member("status", status);
-  json.Member("message", message);
-  json.EndObject();
-  return status;
-}
-
-// The calculate commands of a batch, one for each "today" the rows name
-// (mostly one), each living for the whole batch as the window's does for
-// the whole run.
-class Commands {
- public:
-  CalculateCommand& For(const BirthValues& values) {
-    const auto today = values.find("today");
-    const std::string key = today == values.end() ? std::string() : today->second;
-    std::unique_ptr<CalculateCommand>& command = byToday_[key];
-    if (!command) command = std::make_unique<CalculateCommand>(TodayFrom(values));
-    return *command;
-  }
-
- private:
-  std::map<std::string, std::unique_ptr<CalculateCommand>> byToday_;
+// A run of rows and their answer lines.
+struct Chunk {
+  std::vector<CsvRecord> rows;
+  std::string answers;
+  bool anyFailed = false;
+  bool done = false;
+  std::exception_ptr error;  // what escaped the answering, given on to the caller
 };
 
-// The reading of one row as the sink received it. Its texts are kept in one
-// buffer that the next row reuses, so that a row costs no allocation.
-class RowReading : public ReadingSink {
- public:
-  void Clear() {
-    underline_ = false;
-    text_.clear();
-    runs_.clear();
+// Reads the next rows into `chunk`; false at the end of the text.
+bool ReadChunk(CsvReader& reader, Chunk& chunk) {
+  chunk.rows.clear();
+  chunk.answers.clear();
+  chunk.anyFailed = false;
+  chunk.done = false;
+  chunk.error = nullptr;
+  while (chunk.rows.size() < kRowsPerChunk) {
+    std::optional<CsvRecord> row = reader.Next();
+    if (!row) break;
+    chunk.rows.push_back(std::move(*row));
   }
-  void SetUnderline(bool on) override { underline_ = on; }
-  void AppendText(bool bold, TextColor color, std::string_view text) override {
-    runs_.push_back({text_.size(), text.size(), bold, underline_, color});
-    text_ += text;
-  }
-  // The same runs as a RunRecorder would have kept.
-  std::vector<ReadingRun> Runs() const {
-    std::vector<ReadingRun> runs;
-    runs.reserve(runs_.size());
-    for (const Run& r : runs_) runs.push_back({text_.substr(r.offset, r.size), r.bold, r.underline, r.color});
-    return runs;
-  }
-
- private:
-  struct Run {
-    std::size_t offset;
-    std::size_t size;
-    bool bold;
-    bool underline;
-    TextColor color;
-  };
-  bool underline_ = false;
-  std::string text_;
-  std::vector<Run> runs_;
-};
-
-bool Failed(const std::vector<std::string>& failures, std::string_view step) {
-  return std::find(failures.begin(), failures.end(), step) != failures.end();
+  return !chunk.rows.empty();
 }
 
-std::string CompactReading(const std::vector<ReadingRun>& runs) {
-  std::string out;
-  JsonWriter json(out);
-  WriteReadingRuns(json, runs);
-  return out;
-}
-
-// The written JSON of the readings of a batch. A reading that was composed
-// to its end is its retrograde flags written out with the fixed texts, and a
-// batch has few distinct sets of flags (at most 256), so each is written
-// once and its text kept: writing the reading again is most of the cost of
-// a row otherwise. A reading cut short is written from its own runs.
-class ReadingDumps {
- public:
-  std::string_view Of(const CalculateCommand& command, const std::vector<std::string>& failures,
-                      const RowReading& reading) {
-    if (Failed(failures, "LoadReadingTexts") || Failed(failures, "ComposeReading")) {
-      spare_ = CompactReading(reading.Runs());
-      return spare_;
-    }
-    const auto& flags = command.Reading().RetroFlags;
-    const auto known = dumps_.find(flags);
-    if (known != dumps_.end()) return known->second;
-    return dumps_.emplace(flags, CompactReading(reading.Runs())).first->second;
-  }
-
- private:
-  std::map<std::array<std::int16_t, kReadingSlotCount>, std::string> dumps_;
-  std::string spare_;
-};
-
-// The answer line of a row that gave a reading: the report as the single
-// reading's JSON holds it, on one line.
-void WriteReadingLine(std::string& out, std::size_t line, int status, const CalculateCommand& command,
-                      const std::vector<std::string>& failures, std::string_view reading,
-                      CalendarJsonCache& calendarParts) {
-  JsonWriter json(out);
-  json.BeginObject();
-  json.Member("row", line);
-  json.Member("status", status);
-  json.Key("reading");
-  WriteJsonReport(json, command, failures, [&](JsonWriter& j) { j.Raw(reading); }, &calendarParts);
-  json.EndObject();
-}
-
-// What a batch keeps from row to row.
-struct Batch {
-  std::vector<std::string> columns;
-  BirthValues commandLine;
-  // The values of the current row: the command line's, with the row's
-  // non-empty fields over them. Kept from row to row, so that its entries
-  // are overwritten rather than made again.
-  BirthValues values;
-  PlaceFinder places;
-  Commands commands;
-  RowReading reading;
-  ReadingDumps dumps;
-  CalendarJsonCache calendarParts;
-};
-
-// Writes the answer line for one row into `out`, as the single reading would
-// give it; returns its status.
-int AnswerRow(std::string& out, const CsvRecord& row, Batch& batch) {
-  const std::vector<std::string>& columns = batch.columns;
-  if (row.fault) return Refusal(out, row.line, kExitUsage, *row.fault);
-  if (row.fields.size() != columns.size()) {
-    return Refusal(out, row.line, kExitUsage,
-                   "the row has " + std::to_string(row.fields.size()) + " fields; the header names " +
-                       std::to_string(columns.size()) + " columns");
-  }
-  BirthValues& values = batch.values;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    const std::string& column = columns[i];
-    if (!row.fields[i].empty()) {
-      values[column] = row.fields[i];
-    } else if (const auto given = batch.commandLine.find(column); given != batch.commandLine.end()) {
-      values[column] = given->second;
-    } else if (const auto previous = values.find(column); previous != values.end()) {
-      values.erase(previous);
-    }
-  }
+void AnswerChunk(RowAnswerer& answerer, Chunk& chunk) {
   try {
-    const FilledInputs filled = EntryInputsFrom(values, batch.places);
-    CalculateCommand& command = batch.commands.For(values);
-    if (const auto failed = FirstFailedRule(filled.inputs)) {
-      return Refusal(out, row.line, kExitInvalidInput, failed->message);
+    for (const CsvRecord& row : chunk.rows) {
+      if (answerer.Answer(row, chunk.answers) != kExitOk) chunk.anyFailed = true;
     }
-    if (filled.zoneProblem) return Refusal(out, row.line, kExitUsage, *filled.zoneProblem);
-    RowReading& reading = batch.reading;
-    reading.Clear();
-    const std::vector<std::string> failures = command.Run(filled.inputs, reading);
-    // As the single reading: written, with 65 when a step failed.
-    const int status = failures.empty() ? kExitOk : kExitStepFailed;
-    WriteReadingLine(out, row.line, status, command, failures, batch.dumps.Of(command, failures, reading),
-                     batch.calendarParts);
-    return status;
-  } catch (const UsageError& e) {
-    out.clear();
-    return Refusal(out, row.line, kExitUsage, e.what());
-  } catch (const std::runtime_error& e) {
-    out.clear();
-    return Refusal(out, row.line, kExitNoAtlas, e.what());
+  } catch (...) {
+    chunk.error = std::current_exception();
   }
 }
+
+// Hands the answers of a chunk on; true when one of its rows failed.
+bool WriteChunk(std::ostream& out, const Chunk& chunk) {
+  if (chunk.error) std::rethrow_exception(chunk.error);
+  WriteAndFlush(out, chunk.answers);
+  return chunk.anyFailed;
+}
+
+// One thread after another: read a chunk, answer it, write it.
+int RunInOrder(CsvReader& reader, std::ostream& out, const BatchPlan& plan) {
+  RowAnswerer answerer(plan);
+  Chunk chunk;
+  bool anyFailed = false;
+  while (StopSignal() == 0 && ReadChunk(reader, chunk)) {
+    AnswerChunk(answerer, chunk);
+    anyFailed = WriteChunk(out, chunk) || anyFailed;
+  }
+  return anyFailed ? kExitInvalidInput : kExitOk;
+}
+
+// Several threads answer chunks while this one reads the rows and writes
+// the answers in the rows' order. At most two chunks a thread are held.
+class ParallelBatch {
+ public:
+  ParallelBatch(const BatchPlan& plan, unsigned jobs) : limit_(2 * static_cast<std::size_t>(jobs)) {
+    workers_.reserve(jobs);
+    for (unsigned i = 0; i < jobs; ++i) workers_.emplace_back([this, &plan] { Work(plan); });
+  }
+
+  // Whatever ends the batch, the threads finish the chunk they hold and end.
+  ~ParallelBatch() {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+      waiting_.clear();
+    }
+    workReady_.notify_all();
+    for (std::thread& w : workers_) w.join();
+  }
+
+  ParallelBatch(const ParallelBatch&) = delete;
+  ParallelBatch& operator=(const ParallelBatch&) = delete;
+
+  int Run(CsvReader& reader, std::ostream& out) {
+    bool anyFailed = false;
+    while (StopSignal() == 0) {
+      if (held_.size() >= limit_) {
+        anyFailed = WriteOldest(out) || anyFailed;
+        continue;
+      }
+      std::unique_ptr<Chunk> chunk = Spare();
+      if (!ReadChunk(reader, *chunk)) break;
+      Chunk* work = chunk.get();
+      {
+        const std::lock_guard lock(mutex_);
+        held_.push_back(std::move(chunk));
+        waiting_.push_back(work);
+      }
+      workReady_.notify_one();
+    }
+    while (!held_.empty()) anyFailed = WriteOldest(out) || anyFailed;
+    return anyFailed ? kExitInvalidInput : kExitOk;
+  }
+
+ private:
+  void Work(const BatchPlan& plan) {
+    RowAnswerer answerer(plan);
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      workReady_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;
+      Chunk* chunk = waiting_.front();
+      waiting_.pop_front();
+      lock.unlock();
+      AnswerChunk(answerer, *chunk);
+      lock.lock();
+      chunk->done = true;
+      chunkDone_.notify_all();
+    }
+  }
+
+  bool WriteOldest(std::ostream& out) {
+    std::unique_ptr<Chunk> oldest;
+    {
+      std::unique_lock lock(mutex_);
+      chunkDone_.wait(lock, [this] { return held_.front()->done; });
+      oldest = std::move(held_.front());
+      held_.pop_front();
+    }
+    const bool failed = WriteChunk(out, *oldest);
+    spare_.push_back(std::move(oldest));
+    return failed;
+  }
+
+  std::unique_ptr<Chunk> Spare() {
+    if (spare_.empty()) return std::make_unique<Chunk>();
+    std::unique_ptr<Chunk> chunk = std::move(spare_.back());
+    spare_.pop_back();
+    return chunk;
+  }
+
+  const std::size_t limit_;
+  std::mutex mutex_;
+  std::condition_variable workReady_;
+  std::condition_variable chunkDone_;
+  std::deque<std::unique_ptr<Chunk>> held_;  // in the rows' order; guarded by mutex_
+  std::deque<Chunk*> waiting_;               // not yet taken by a thread; guarded by mutex_
+  bool closing_ = false;                     // guarded by mutex_
+  std::vector<std::unique_ptr<Chunk>> spare_;  // the reading thread's own
+  std::vector<std::thread> workers_;
+};
 
 }  // namespace
 
-int RunBatch(std::istream& in, std::ostream& out, const BirthValues& commandLine) {
+int RunBatch(std::istream& in, std::ostream& out, const BirthValues& commandLine, const BatchOptions& options) {
+  if (options.jobs == 0) throw UsageError("--jobs: expected at least 1 thread");
+  if (!options.table && !options.columns.empty()) throw UsageError("--columns applies to --format csv only");
+  const StopSignalWatch watch;
   CsvReader reader(in);
-  Batch batch;
-  batch.columns = ReadHeader(reader);
-  batch.commandLine = commandLine;
-  batch.values = commandLine;
-  bool anyFailed = false;
-  std::string line;  // one answer at a time, its buffer kept from row to row
-  while (const std::optional<CsvRecord> row = reader.Next()) {
-    line.clear();
-    const int status = AnswerRow(line, *row, batch);
-    anyFailed = anyFailed || status != kExitOk;
-    line += '\n';
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  BatchPlan plan;
+  plan.columns = ReadHeader(reader);
+  plan.commandLine = commandLine;
+  if (options.table) {
+    plan.table.emplace(plan.columns, options.columns);
+    WriteAndFlush(out, plan.table->Header());
   }
-  out.flush();
-  return anyFailed ? kExitInvalidInput : kExitOk;
+  int status = kExitOk;
+  if (options.jobs == 1) {
+    status = RunInOrder(reader, out, plan);
+  } else {
+    ParallelBatch batch(plan, options.jobs);
+    status = batch.Run(reader, out);
+  }
+  if (const int signal = StopSignal(); signal != 0) return 128 + signal;
+  return status;
 }
 
 }  // namespace rizu::cli

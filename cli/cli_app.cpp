@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -22,10 +23,26 @@ namespace {
 
 // A message of the parser quotes the value it refused: shown escaped and cut.
 constexpr std::size_t kShownMessageLimit = 200;
+// The tool's own messages quote values already cut; some list every choice
+// there is, which the cut must leave whole.
+constexpr std::size_t kShownUsageLimit = 1000;
 
 // Help fits an 80-column terminal, and the manual page, which indents the
 // subcommands' help by seven more, too.
 constexpr std::size_t kHelpWidth = 72;
+
+// A usage message as shown: its own line breaks (a list of candidates)
+// kept, every other control character escaped, each line cut.
+std::string ShownUsageMessage(std::string_view message) {
+  std::string shown;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(message.find('\n', start), message.size());
+    shown += EscapedForMessage(message.substr(start, end - start), kShownUsageLimit);
+    if (end == message.size()) return shown;
+    shown += '\n';
+    start = end + 1;
+  }
+}
 
 class WrappingFormatter final : public CLI::Formatter {
  public:
@@ -47,8 +64,16 @@ int ParseAndRun(CLI::App& app, int argc, const char* const* argv, const int& exi
     std::cerr << "rizuzidi-cli: " << EscapedForMessage(e.what(), kShownMessageLimit) << " (see --help)\n";
     return kExitUsage;
   } catch (const UsageError& e) {
-    std::cerr << "rizuzidi-cli: " << e.what() << " (see --help)\n";
+    // The one place where usage errors are shown: whatever a message took
+    // in, no control character reaches the terminal.
+    std::cerr << "rizuzidi-cli: " << ShownUsageMessage(e.what()) << " (see --help)\n";
     return kExitUsage;
+  } catch (const InputError& e) {
+    std::cerr << "rizuzidi-cli: " << ShownUsageMessage(e.what()) << "\n";
+    return kExitNoInput;
+  } catch (const OutputFailed& e) {
+    ReportOutputFailure(std::cerr, e.cause);
+    return kExitCantWrite;
   } catch (const std::exception& e) {
     std::cerr << "rizuzidi-cli: " << EscapedForMessage(e.what(), kShownMessageLimit) << "\n";
     return 1;
@@ -78,8 +103,11 @@ int RunCli(int argc, const char* const* argv) {
   app.footer("Exit status: 0 the result was written; 1 places: no match; 2 a validation rule refused "
              "the input; 64 an unknown option, a malformed value or a date outside the station tables (" +
              std::to_string(kFirstStationYear) + "-01-01 to " + std::to_string(kLastStationYear) +
-             "-12-31); 65 reading: written, but a calculation step failed; 74 the output could not be written.");
+             "-12-31); 65 reading: written, but a calculation step failed; 66 an input file could not be read; "
+             "74 the output could not be written; 130 or 143 a batch was stopped by an interrupt or a request to "
+             "end.");
   const int status = ParseAndRun(app, argc, argv, exitStatus);
+  if (status == kExitCantWrite) return status;  // already said
   // Whatever was written, help included, must have reached the output.
   if (!FinishOutput(std::cout, std::cerr)) return kExitCantWrite;
   return status;

@@ -13,10 +13,18 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitInvalidInput = 2;  // a validation rule failed
 inline constexpr int kExitUsage = 64;        // unknown option or malformed value
 inline constexpr int kExitStepFailed = 65;   // the reading was written, but a calculation step failed
+inline constexpr int kExitNoInput = 66;      // an input file could not be opened or read
 inline constexpr int kExitCantWrite = 74;    // the output could not be written (a full disk, a closed output)
 
 // A malformed option value; reported with the usage hint and status 64.
 class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// An input file that cannot be opened or read (missing, a directory, a
+// failing disk); reported with status 66.
+class InputError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

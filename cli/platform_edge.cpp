@@ -76,10 +76,13 @@ StandardStreams::StandardStreams() {
   BinaryStandardStreams();
   consoleCodePage_ = ConsoleToUtf8();
   previousInput_ = std::cin.rdbuf(&input_);
+  previousOutput_ = std::cout.rdbuf(&output_);
 }
 
 StandardStreams::~StandardStreams() {
   terminalColumns = 0;
+  std::cout.flush();
+  std::cout.rdbuf(previousOutput_);
   std::cin.rdbuf(previousInput_);
   RestoreConsole(consoleCodePage_);
 }

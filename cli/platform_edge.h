@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <streambuf>
 
+#include "cli/output_stream.h"
+
 namespace rizu::cli {
 
 // Standard input as bytes, read in blocks through C stdio: std::cin's own
@@ -31,7 +33,9 @@ int TerminalColumns();
 // are switched from text to binary mode); a console shows the UTF-8 the
 // tool writes (on Windows its output code page is UTF-8 while the tool
 // runs); std::cin reads standard input in blocks. The destructor puts the
-// console's code page and std::cin's buffer back.
+// console's code page and std::cin's buffer back. std::cout writes
+// through a StandardOutputBuffer, which keeps the cause of a failed write;
+// the destructor flushes it.
 class StandardStreams {
  public:
   StandardStreams();
@@ -41,7 +45,9 @@ class StandardStreams {
 
  private:
   StandardInputBuffer input_{stdin};
+  StandardOutputBuffer output_{stdout};
   std::streambuf* previousInput_ = nullptr;
+  std::streambuf* previousOutput_ = nullptr;
   unsigned consoleCodePage_ = 0;  // the console's output code page before, 0: unchanged
 };
 

@@ -1,7 +1,9 @@
 #include "cli/reading_command.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -36,6 +38,8 @@ struct OutputOptions {
   bool crlf = false;
   bool quiet = false;
   std::string batch;
+  std::string columns;
+  unsigned jobs = 0;  // 0: one for each core
 };
 
 // One line on standard error that says which place --place took and what
@@ -69,20 +73,62 @@ bool IsReadingFormat(const std::string& format) {
   return format == "text" || format == "html" || format == "rtf" || format == "json";
 }
 
-int RunBatchFrom(const std::string& file, const BirthValues& values, const CLI::App& sub) {
-  if (sub.count("--format") > 0 || sub.count("--crlf") > 0) {
-    throw UsageError("--batch writes JSON Lines; --format and --crlf do not apply to it");
+const char* SignalName(int signal) {
+  switch (signal) {
+    case 2:
+      return "an interrupt (SIGINT)";
+    case 15:
+      return "a request to end (SIGTERM)";
+    default:
+      return "a signal";
   }
+}
+
+int RunBatchFrom(const std::string& file, const BirthValues& values, const OutputOptions& o, const CLI::App& sub) {
+  if (sub.count("--crlf") > 0) throw UsageError("--crlf applies to a single reading's --format text only");
+  const std::string format = sub.count("--format") > 0 ? o.format : "json";
+  if (format != "json" && format != "csv") {
+    throw UsageError("--format: a batch is written as json (JSON Lines, the default) or csv, got " +
+                     QuotedForMessage(format));
+  }
+  BatchOptions options;
+  options.table = format == "csv";
+  options.columns = o.columns;
+  options.jobs = o.jobs != 0 ? o.jobs : std::max(1U, std::thread::hardware_concurrency());
+  const auto run = [&](std::istream& in) {
+    try {
+      return RunBatch(in, std::cout, values, options);
+    } catch (const std::ios_base::failure& e) {
+      throw InputError("--batch: cannot read " + QuotedForMessage(file) + ": " + e.code().message());
+    }
+  };
+  int status = kExitOk;
   // Standard input as main set it up (cli/platform_edge.h): bytes as they
   // come, read in blocks, on every system.
-  if (file == "-") return RunBatch(std::cin, std::cout, values);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw UsageError("--batch: cannot open " + QuotedForMessage(file));
-  return RunBatch(in, std::cout, values);
+  if (file == "-") {
+    status = run(std::cin);
+  } else {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+      throw InputError("--batch: " + QuotedForMessage(file) + " is a directory; give a CSV file, or - for standard input");
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw InputError("--batch: cannot open " + QuotedForMessage(file));
+    status = run(in);
+  }
+  if (status > 128) {
+    std::cerr << "rizuzidi-cli: --batch stopped by " << SignalName(status - 128)
+              << "; the rows read before it are answered in full\n";
+  }
+  return status;
 }
 
 int RunReading(const BirthValues& values, const OutputOptions& o, const CLI::App& sub) {
-  if (sub.count("--batch") > 0) return RunBatchFrom(o.batch, values, sub);
+  if (sub.count("--batch") > 0) return RunBatchFrom(o.batch, values, o, sub);
+  if (o.format == "csv") throw UsageError("--format csv applies to --batch only");
+  if (sub.count("--jobs") > 0 || sub.count("--columns") > 0) {
+    throw UsageError(std::string(sub.count("--jobs") > 0 ? "--jobs" : "--columns") + " applies to --batch only");
+  }
   if (!IsReadingFormat(o.format)) {
     throw UsageError("--format: expected text, html, rtf or json, got " + QuotedForMessage(o.format));
   }
@@ -153,12 +199,20 @@ void AddReadingCommand(CLI::App& app, int& exitStatus) {
           "--" + name, [values, name](const std::string& v) { (*values)[name] = v; }, option.help);
     }
   }
-  sub->add_option("--format", output->format, "Output form of the reading (default: text)")
-      ->check(CLI::IsMember({"text", "html", "rtf", "json"}));
+  sub->add_option("--format", output->format,
+                  "Output form: text (the default), html, rtf or json; for --batch json (the default) or csv")
+      ->check(CLI::IsMember({"text", "html", "rtf", "json", "csv"}));
   sub->add_flag("--crlf", output->crlf, "End the text form's lines with CR LF, as the reading box does");
   sub->add_flag("--quiet", output->quiet, "Do not say on standard error which place --place took");
   sub->add_option("--batch", output->batch,
-                  "CSV of births (- for standard input), columns named as these options; writes JSON Lines");
+                  "CSV of births (- for standard input), columns named as these options; writes a JSON line, or "
+                  "with --format csv a CSV line, for each row, in the rows' order");
+  sub->add_option("--columns", output->columns,
+                  "--format csv: the columns to write, by name, separated by commas (default: the input's own, "
+                  "then row, status, message, retrograde, titles, ascendant, moon-longitude, moon-mansion, "
+                  "topo-moon-mansion, current-periods, topo-current-periods)");
+  sub->add_option("--jobs", output->jobs, "--batch: threads that answer rows (default: one for each core)")
+      ->check(CLI::Range(1U, 1024U));
   sub->callback([values, output, sub, &exitStatus] { exitStatus = RunReading(*values, *output, *sub); });
 }
 

@@ -33,7 +33,7 @@ _rizuzidi_cli() {
       if [[ $sub == calendar ]]; then
         COMPREPLY=($(compgen -W "text json svg" -- "$cur"))
       else
-        COMPREPLY=($(compgen -W "text html rtf json" -- "$cur"))
+        COMPREPLY=($(compgen -W "text html rtf json csv" -- "$cur"))
       fi
       return
       ;;
@@ -56,7 +56,7 @@ _rizuzidi_cli() {
       return
       ;;
     --name | --date | --time | --place | --lat | --lon | --day | --year | --hour | --minute | --lat-deg | \
-      --lat-min | --lon-deg | --lon-min | --city | --state | --country | --today | --from | --to)
+      --lat-min | --lon-deg | --lon-min | --city | --state | --country | --today | --from | --to | --columns | --jobs)
       return
       ;;
   esac
@@ -66,7 +66,7 @@ _rizuzidi_cli() {
     reading)
       options="--name --date --time --place --zone --dst --lat --lon --day --month --year --hour --minute
         --lat-deg --lat-min --north --south --lon-deg --lon-min --east --west --city --state --country --today
-        --format --crlf --quiet --batch --help"
+        --format --crlf --quiet --batch --columns --jobs --help"
       ;;
     zones) options="--help" ;;
     stations) options="--planet --help" ;;

@@ -41,6 +41,14 @@ void CalculateCommand::SetRetrogradeTest(RetrogradeTest isRetrograde) {
   }
 }
 
+void CalculateCommand::ForgetBirth() {
+  record_ = BirthRecord{};
+  reading_.RetroFlags = {};
+  planetPosition_ = PlanetPositionWestern{};
+  ephemeris_ = EphemerisWestern{};
+  failures_.clear();
+}
+
 template <class Step>
 void CalculateCommand::RunStep(const char* name, Step&& step) {
   try {

@@ -46,6 +46,13 @@ class CalculateCommand {
   // that failed, in order.
   std::vector<std::string> Run(const EntryInputs& in, ReadingSink& sink);
 
+  // Puts every value of the last birth back as a freshly started program
+  // has it, keeping the fixed tables already loaded: the next run is then
+  // one of another person, and a step of it that fails leaves its starting
+  // value, never the last person's. The window never calls this: there a
+  // failed step keeps the value of the previous try of the same person.
+  void ForgetBirth();
+
   // The failed steps of the last run with their reasons, in order.
   const std::vector<StageFailure>& Failures() const { return failures_; }
 

@@ -262,19 +262,25 @@ class AnswerChecker : public std::streambuf {
   std::string head_;
 };
 
-// A hundred thousand rows: each answered once and in order, and the batch
-// never reads more than a line ahead of what it has answered, so its memory
-// does not grow with the input.
+// A hundred thousand rows: each answered once and in order, on one thread
+// or several, and the batch never reads more than a few chunks of rows
+// ahead of what it has written, so its memory does not grow with the input.
 TEST(BatchReading, StreamsAHundredThousandRows) {
   constexpr std::size_t kRows = 100000;
-  GeneratedCsv source(kRows);
-  AnswerChecker sink(source);
-  std::istream in(&source);
-  std::ostream out(&sink);
-  EXPECT_EQ(RunBatch(in, out, {{"today", "2026-12-12"}}), kExitInvalidInput);
-  EXPECT_EQ(sink.answers, kRows);
-  EXPECT_EQ(sink.wrongAnswers, 0u);
-  EXPECT_LE(sink.largestLead, 1u);
+  constexpr std::size_t kRowsPerChunk = 128;
+  for (const unsigned jobs : {1U, 3U}) {
+    SCOPED_TRACE(jobs);
+    GeneratedCsv source(kRows);
+    AnswerChecker sink(source);
+    std::istream in(&source);
+    std::ostream out(&sink);
+    BatchOptions options;
+    options.jobs = jobs;
+    EXPECT_EQ(RunBatch(in, out, {{"today", "2026-12-12"}}, options), kExitInvalidInput);
+    EXPECT_EQ(sink.answers, kRows);
+    EXPECT_EQ(sink.wrongAnswers, 0u);
+    EXPECT_LE(sink.largestLead, (2 * jobs + 1) * kRowsPerChunk);
+  }
 }
 
 // The tool reads the batch from a file, and a file it cannot open is a
@@ -294,7 +300,7 @@ TEST(BatchReading, ReadsAFileGivenByName) {
   std::remove(path.c_str());
 
   const CliResult missing = RunTool({"reading", "--batch", path + ".missing"});
-  EXPECT_EQ(missing.status, kExitUsage);
+  EXPECT_EQ(missing.status, kExitNoInput);
   EXPECT_NE(missing.err.find("cannot open"), std::string::npos) << missing.err;
   const CliResult withFormat = RunTool({"reading", "--batch", path, "--format", "text"});
   EXPECT_EQ(withFormat.status, kExitUsage);
