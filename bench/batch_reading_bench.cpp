@@ -1,6 +1,7 @@
 // `reading --batch` throughput: births read from CSV, calculated and written
-// as JSON Lines, by coordinates and by place (atlas look-ups cached within
-// the batch). Items per second are readings per second.
+// as JSON Lines or as the CSV table, by coordinates and by place (atlas
+// look-ups cached within the batch), on one thread and on two. Items per
+// second are rows per second of wall-clock time.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -69,23 +70,40 @@ std::string PlaceBatch() {
   return csv;
 }
 
+// The table a study would take: who, what came out, and the chart's
+// main values.
+constexpr const char* kStudyColumns = "name,date,status,retrograde,ascendant,moon-mansion,topo-moon-mansion,current-periods";
+
+// range(0): threads; range(1): 1 for the table, 0 for JSON Lines.
 void RunBatchBench(benchmark::State& state, const std::string& csv) {
   CountingSink sink;
   std::ostream out(&sink);
+  rizu::cli::BatchOptions options;
+  options.jobs = static_cast<unsigned>(state.range(0));
+  options.table = state.range(1) == 1;
+  if (options.table) options.columns = kStudyColumns;
   for (auto _ : state) {
     std::istringstream in(csv);
-    benchmark::DoNotOptimize(rizu::cli::RunBatch(in, out, {{"today", "2026-12-12"}}));
+    benchmark::DoNotOptimize(rizu::cli::RunBatch(in, out, {{"today", "2026-12-12"}}, options));
   }
   state.SetItemsProcessed(state.iterations() * kRows);
-  state.counters["bytes_per_reading"] =
+  state.counters["bytes_per_row"] =
       static_cast<double>(sink.bytes) / static_cast<double>(state.iterations() * kRows);
 }
 
 void BM_BatchByCoordinates(benchmark::State& state) { RunBatchBench(state, CoordinateBatch()); }
-BENCHMARK(BM_BatchByCoordinates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchByCoordinates)
+    ->ArgNames({"jobs", "csv"})
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BatchByPlace(benchmark::State& state) { RunBatchBench(state, PlaceBatch()); }
-BENCHMARK(BM_BatchByPlace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchByPlace)
+    ->ArgNames({"jobs", "csv"})
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -39,7 +39,7 @@ struct OutputOptions {
   bool quiet = false;
   std::string batch;
   std::string columns;
-  unsigned jobs = 0;  // 0: one for each core
+  std::string jobs;  // empty: one for each core
 };
 
 // One line on standard error that says which place --place took and what
@@ -94,7 +94,9 @@ int RunBatchFrom(const std::string& file, const BirthValues& values, const Outpu
   BatchOptions options;
   options.table = format == "csv";
   options.columns = o.columns;
-  options.jobs = o.jobs != 0 ? o.jobs : std::max(1U, std::thread::hardware_concurrency());
+  constexpr int kMostJobs = 1024;
+  options.jobs = !o.jobs.empty() ? static_cast<unsigned>(ParseIntInRange(o.jobs, 1, kMostJobs, "--jobs"))
+                                 : std::max(1U, std::thread::hardware_concurrency());
   const auto run = [&](std::istream& in) {
     try {
       return RunBatch(in, std::cout, values, options);
@@ -211,8 +213,8 @@ void AddReadingCommand(CLI::App& app, int& exitStatus) {
                   "--format csv: the columns to write, by name, separated by commas (default: the input's own, "
                   "then row, status, message, retrograde, titles, ascendant, moon-longitude, moon-mansion, "
                   "topo-moon-mansion, current-periods, topo-current-periods)");
-  sub->add_option("--jobs", output->jobs, "--batch: threads that answer rows (default: one for each core)")
-      ->check(CLI::Range(1U, 1024U));
+  sub->add_option("--jobs", output->jobs, "--batch: threads that answer rows, 1-1024 (default: one for each core)")
+      ->type_name("N");
   sub->callback([values, output, sub, &exitStatus] { exitStatus = RunReading(*values, *output, *sub); });
 }
 
