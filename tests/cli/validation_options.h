@@ -48,8 +48,12 @@ inline std::string OptionsNamed(const ValidationFailure& f) {
 
 // "1999-09-31": a case's date as --date and the batch's date column take it.
 inline std::string IsoDateOf(const CivilDate& d) {
-  const auto twoDigits = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return std::to_string(d.year) + "-" + twoDigits(d.month) + "-" + twoDigits(d.day);
+  std::string text = std::to_string(d.year);
+  text += d.month < 10 ? "-0" : "-";
+  text += std::to_string(d.month);
+  text += d.day < 10 ? "-0" : "-";
+  text += std::to_string(d.day);
+  return text;
 }
 
 }  // namespace rizu::cli::testing
