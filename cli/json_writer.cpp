@@ -156,9 +156,12 @@ void JsonWriter::Double(double value) {
     return;
   }
   BeforeValue();
-  // The library's own shortest form, so that numbers read the same as in a
-  // document it wrote. It needs at most 25 characters; the room it is given
-  // matches the library's own buffer.
+  // The library's own form, so that numbers read the same as in a document
+  // it wrote: its internal nlohmann::detail::to_chars, which its dump calls.
+  // No public call writes those bytes into this room (std::to_chars's
+  // shortest form differs from it now and then); json_writer_test fails when
+  // a new version of the library writes numbers another way. It needs at
+  // most 25 characters; the room it is given matches the library's own buffer.
   constexpr std::size_t kRoom = 64;
   const std::size_t start = out_.size();
   out_.resize(start + kRoom);

@@ -1,6 +1,9 @@
 // Writes the chart reference table: for a dozen births north and south of the
 // equator, east and west of Greenwich, the ascendant and the Moon (geocentric
 // and topocentric) as the Swiss Ephemeris gives them for the place itself.
+// The last four are births whose geocentric and topocentric Moon lie in two
+// different lunar mansions (of 13 deg 20'), each at least 0.2 deg from the
+// mansions' border, so that the tests can tell the two Moons' mansions apart.
 //
 // Usage: chart_reference --ephe DIR OUTPUT
 
@@ -34,7 +37,7 @@ struct TypedBirth {
 };
 
 // Zones agree with the longitude's direction, as the chart's clock assumes.
-constexpr std::array<TypedBirth, 14> kBirths{{
+constexpr std::array<TypedBirth, 18> kBirths{{
     {"New York", 1975, 3, 5, 9, 30, "Eastern Standard Time,EST,-5.0", -5, false, 40, 43, true, 74, 0, false},
     {"London", 1948, 11, 14, 21, 14, "Greenwich Mean Time,GMT,0.0", 0, false, 51, 30, true, 0, 7, false},
     {"Los Angeles", 1969, 7, 20, 20, 17, "Pacific Standard Time,PST,-8.0", -8, true, 34, 3, true, 118, 15, false},
@@ -50,6 +53,12 @@ constexpr std::array<TypedBirth, 14> kBirths{{
      true},
     {"Cape Town", 2049, 10, 2, 16, 0, "Eastern European Time,EET,+2.0", 2, false, 33, 55, false, 18, 25, true},
     {"Wellington", 2050, 12, 31, 23, 59, "New Zealand Std Time,NZT,+12.0", 12, true, 41, 17, false, 174, 47, true},
+    // Geocentric and topocentric Moon in different mansions.
+    {"Chicago", 2024, 5, 4, 15, 28, "Central Standard Time,CST,-6.0", -6, false, 41, 51, true, 87, 39, false},
+    {"Mumbai", 1978, 10, 5, 7, 58, "Indian Time, IST, +5.3", 5.5, false, 18, 58, true, 72, 50, true},
+    {"Santiago", 1922, 9, 10, 22, 43, "Atlantic Standard Time,AST,-4.0", -4, false, 33, 27, false, 70, 40, false},
+    {"Perth", 2043, 1, 7, 14, 38, "Australian Western Standard Time,AWST,+8.0", 8, false, 31, 57, false, 115, 51,
+     true},
 }};
 
 constexpr const char* kHeaderLines =

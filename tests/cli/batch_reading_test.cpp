@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include "cli/cli_support.h"
 #include "cli/csv_records.h"
 #include "cli/platform_edge.h"
+#include "validation_options.h"
 
 namespace rizu::cli {
 namespace {
@@ -36,18 +38,14 @@ struct RowCase {
 };
 
 // Each row is answered on its own line, in order, with its line number; a
-// bad row says why and the rows after it are still answered.
+// bad row says why and the rows after it are still answered. (The
+// validation rules' answers are the shared table's, below; an empty lat or
+// lon column leaves both boxes of its coordinate empty.)
 TEST(BatchReading, AnswersEveryRowInOrder) {
   const std::vector<RowCase> cases{
       {"Ann,1967-10-23,14:30,CDT,41.85,-87.65,Chicago,Illinois,USA", 0, ""},
-      {",1967-10-23,14:30,CDT,41.85,-87.65,Chicago,Illinois,USA", 2, "Please Enter Your Name"},
       {"Ann,1967-10-23,14:30,CDT,,-87.65,Chicago,Illinois,USA", 2, "Please Enter Degree of Latitude"},
       {"Ann,1967-10-23,14:30,CDT,41.85,,Chicago,Illinois,USA", 2, "Please Enter Degree of Longitude"},
-      {"Ann,1967-10-23,14:30,CDT,41.85,-87.65,,Illinois,USA", 2, "Please Enter Your City name"},
-      {"Ann,1967-10-23,14:30,CDT,41.85,-87.65,Chicago,,USA", 2, "Please Enter Your State name"},
-      {"Ann,1967-10-23,14:30,CDT,41.85,-87.65,Chicago,Illinois,", 2, "Please Enter Your Country name"},
-      {"Ann,1999-02-29,14:30,CDT,41.85,-87.65,Chicago,Illinois,USA", 2, "Please Enter Correct Date Or Month!"},
-      {"Ann,1999-11-31,14:30,CDT,41.85,-87.65,Chicago,Illinois,USA", 2, "Please Enter Correct Date Or Month !"},
       {"Ann,1967-10-23,14:30,NST,41.85,-87.65,Chicago,Illinois,USA", 64, "\"NST\" names more than one row"},
       {"Ann,1967-10-23,25:00,CDT,41.85,-87.65,Chicago,Illinois,USA", 64, "--time (hour 0-23)"},
       {"\"Lee, Ann \"\"Jr\"\"\",1967-10-23,14:30,CDT,41.85,-87.65,Chicago,Illinois,USA", 0, ""},
@@ -80,7 +78,53 @@ TEST(BatchReading, AnswersEveryRowInOrder) {
       EXPECT_NE(a.at("message").get<std::string>().find(cases[i].message), std::string::npos) << a.dump();
     }
   }
-  EXPECT_EQ(answers[11].at("reading").at("BirthRecord").at("Name"), "Lee, Ann \"Jr\"");
+  EXPECT_EQ(answers[5].at("reading").at("BirthRecord").at("Name"), "Lee, Ann \"Jr\"");
+}
+
+// Each column stands for the option of its name, and the entry window's
+// rules answer every row as they answer a single reading: each case of the
+// validation table the tool can type is a row of one batch, the birth date
+// in the date column.
+TEST(BatchReading, AnswersEveryCaseOfTheValidationTable) {
+  const std::vector<std::string> columns{"name",    "date",    "time", "zone", "lat-deg", "lat-min",
+                                         "lon-deg", "lon-min", "west", "city", "state",   "country"};
+  const std::vector<std::string> filled{"Ann Lee", "1975-03-05", "14:30", "27",       "40",       "43",
+                                        "74",      "0",          "yes",   "New York", "New York", "USA"};
+  const auto joined = [](const std::vector<std::string>& cells) {
+    std::string line;
+    for (std::size_t k = 0; k < cells.size(); ++k) line += (k > 0 ? "," : "") + cells[k];
+    return line + "\n";
+  };
+  const auto column = [&columns](const std::string& name) {
+    return static_cast<std::size_t>(std::find(columns.begin(), columns.end(), name) - columns.begin());
+  };
+  std::vector<testing::ValidationCase> cases;
+  std::string csv = joined(columns);
+  for (const testing::ValidationCase& c : rizu::testing::ValidationCases()) {
+    if (!testing::ToolCanType(c)) continue;
+    std::vector<std::string> cells = c.startState ? std::vector<std::string>(columns.size()) : filled;
+    for (const auto& [box, text] : c.boxes) cells.at(column(testing::OptionOf(box))) = text;
+    if (c.date) cells.at(column("date")) = testing::IsoDateOf(*c.date);
+    csv += joined(cells);
+    cases.push_back(c);
+  }
+  std::istringstream in(csv);
+  std::ostringstream out;
+  EXPECT_EQ(RunBatch(in, out, {{"today", "2026-12-12"}}), kExitInvalidInput);
+  const std::vector<nlohmann::json> answers = Answers(out.str());
+  ASSERT_EQ(answers.size(), cases.size()) << out.str();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const nlohmann::json& a = answers[i];
+    SCOPED_TRACE(cases[i].label);
+    EXPECT_EQ(a.at("row"), i + 2);
+    if (!cases[i].failure) {
+      EXPECT_EQ(a.at("status"), kExitOk);
+      EXPECT_TRUE(a.contains("reading")) << a.dump();
+    } else {
+      EXPECT_EQ(a.at("status"), kExitInvalidInput);
+      EXPECT_EQ(a.value("message", ""), cases[i].failure->message) << a.dump();
+    }
+  }
 }
 
 // A row's reading is the single reading's JSON, also when rows repeat a

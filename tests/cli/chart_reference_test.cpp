@@ -97,6 +97,44 @@ TEST(ChartReference, AscendantAndMoonAgreeWithTheSwissEphemeris) {
   EXPECT_GT(south, 0);
 }
 
+// The 27 lunar mansions of 13 deg 20' from 0 Aries, in order.
+const std::vector<std::string> kMansions{
+    "Aswini",  "Bharani",         "Krittika",        "Rohini",    "Mrigsira", "Ardra",    "Punarvasu",
+    "Pushya",  "Aslesha",         "Magha",           "Purbha Phalguni", "Uttara Phalguni", "Hasta", "Chitra",
+    "Swati",   "Vishakha",        "Anuradha",        "Jyeshtha",  "Mula",     "P.Shadya", "U.Shadya",
+    "Shravana", "Dhanishtha",     "Shatbisha",       "Purbha Phadra", "Uttara Phadra", "Revati"};
+
+constexpr double kMansionDegrees = 40.0 / 3.0;
+
+// How far a longitude lies from the nearest border of a mansion.
+double FromMansionBorder(double longitude) {
+  const double into = std::fmod(longitude, kMansionDegrees);
+  return std::min(into, kMansionDegrees - into);
+}
+
+// Each Moon's mansion is the mansion of that Moon's reference place: the
+// geocentric one names MoonMansion, the topocentric one TopoMoonMansion. The
+// reference holds births where the two lie in different mansions.
+TEST(ChartReference, MansionsAreThoseOfEachMoonsReferencePlace) {
+  int differing = 0;
+  for (const ReferenceBirth& b : ReadReference()) {
+    if (FromMansionBorder(b.moon) < kMoonTolerance || FromMansionBorder(b.topoMoon) < kTopoMoonTolerance) {
+      ADD_FAILURE() << b.fields[0] << ": a reference Moon lies too near a mansion's border to tell";
+      continue;
+    }
+    const CliResult r = RunTool(ReadingArgs(b));
+    ASSERT_EQ(r.status, kExitOk) << b.fields[0] << ": " << r.err;
+    const auto chart = nlohmann::json::parse(r.out).at("MoonChart");
+    const auto mansion = static_cast<std::size_t>(b.moon / kMansionDegrees);
+    const auto topoMansion = static_cast<std::size_t>(b.topoMoon / kMansionDegrees);
+    EXPECT_EQ(chart.at("MoonMansion"), kMansions.at(mansion)) << b.fields[0] << ": Moon " << b.moon;
+    EXPECT_EQ(chart.at("TopoMoonMansion"), kMansions.at(topoMansion))
+        << b.fields[0] << ": topocentric Moon " << b.topoMoon;
+    if (mansion != topoMansion) ++differing;
+  }
+  EXPECT_GE(differing, 4) << "births whose two Moons lie in different mansions";
+}
+
 // The chart table at the end of the text form shows that ascendant: its
 // "Asc" row names the sign, the degree and the minute (both truncated).
 TEST(ChartReference, ChartTableShowsTheAscendant) {

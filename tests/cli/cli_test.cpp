@@ -1,6 +1,7 @@
 #include "cli/cli_app.h"
 #include "cli/cli_runner.h"
 #include "cli/cli_support.h"
+#include "validation_options.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -42,52 +43,59 @@ TEST(Cli, VersionNamesTheProduct) {
   EXPECT_EQ(r.out, "rizuzidi-cli 1.20\n");
 }
 
-struct MissingCase {
-  const char* option;  // the option left out, with its value
-  const char* message;
-};
+using testing::OptionOf;
+using testing::OptionsNamed;
+using testing::ValidationCase;
 
-class MissingOption : public ::testing::TestWithParam<MissingCase> {};
+// The arguments of a case of the validation table: FullBirth() (or no birth
+// option at all, for the start state) changed as the case says. A box left
+// empty is its option left out, which keeps the window's start state.
+std::vector<std::string> ArgsOf(const ValidationCase& c) {
+  std::vector<std::string> args =
+      c.startState ? std::vector<std::string>{"reading", "--today", "2026-12-12"} : FullBirth();
+  const auto give = [&args](const std::string& option, const std::string& value) {
+    const auto at = std::find(args.begin(), args.end(), option);
+    if (at != args.end()) args.erase(at, at + 2);
+    if (!value.empty()) args.insert(args.end(), {option, value});
+  };
+  for (const auto& [box, text] : c.boxes) give("--" + OptionOf(box), text);
+  if (c.date) {
+    give("--day", std::to_string(c.date->day));
+    give("--month", std::to_string(c.date->month));
+    give("--year", std::to_string(c.date->year));
+  }
+  return args;
+}
 
-// A left-out option keeps the entry window's start state, so validation
-// names it exactly as the window would.
-TEST_P(MissingOption, ReportsTheRuleMessageWithStatus2) {
-  std::vector<std::string> args = FullBirth();
-  const auto at = std::find(args.begin(), args.end(), GetParam().option);
-  ASSERT_NE(at, args.end());
-  args.erase(at, at + 2);
-  const CliResult r = RunTool(args);
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "rizuzidi-cli: " + std::string(GetParam().message) + "\n");
+std::vector<ValidationCase> CasesTheToolCanType() {
+  std::vector<ValidationCase> cases;
+  for (const ValidationCase& c : rizu::testing::ValidationCases()) {
+    if (testing::ToolCanType(c)) cases.push_back(c);
+  }
+  return cases;
+}
+
+class ValidationTable : public ::testing::TestWithParam<ValidationCase> {};
+
+// Each option of `reading` stands for a control of the entry window, and
+// the window's rules decide: a refused birth is one line on standard error
+// naming the options and the window's message, with status 2 and nothing
+// written.
+TEST_P(ValidationTable, TheWindowsRulesDecide) {
+  const ValidationCase& c = GetParam();
+  const CliResult r = RunTool(ArgsOf(c));
+  if (!c.failure) {
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_NE(r.out, "");
+    return;
+  }
+  EXPECT_EQ(r.status, kExitInvalidInput);
+  EXPECT_EQ(r.err, "rizuzidi-cli: " + OptionsNamed(*c.failure) + ": " + c.failure->message + "\n");
   EXPECT_EQ(r.out, "");
 }
 
-void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.option; }
-
-INSTANTIATE_TEST_SUITE_P(Options, MissingOption,
-                         ::testing::Values(MissingCase{"--name", "--name: Please Enter Your Name"},
-                                           MissingCase{"--lat-deg",
-                                                       "--lat-deg, --lat or --place: Please Enter Degree of Latitude"},
-                                           MissingCase{"--lon-min",
-                                                       "--lon-min, --lon or --place: Please Enter Minute of Longitude"},
-                                           MissingCase{"--city", "--city or --place: Please Enter Your City name"},
-                                           MissingCase{"--country",
-                                                       "--country or --place: Please Enter Your Country name"}));
-
-TEST(Cli, ImpossibleDatesAreRefusedByValidation) {
-  std::vector<std::string> args = FullBirth();
-  args[4] = "31";
-  args[6] = "April";
-  CliResult r = RunTool(args);
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "rizuzidi-cli: --date, or --day and --month: Please Enter Correct Date Or Month !\n");
-  args[4] = "29";
-  args[6] = "2";
-  args[8] = "1900";
-  r = RunTool(args);
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "rizuzidi-cli: --date, or --day and --month: Please Enter Correct Date Or Month!\n");
-}
+INSTANTIATE_TEST_SUITE_P(Table, ValidationTable, ::testing::ValuesIn(CasesTheToolCanType()),
+                         [](const auto& param) { return rizu::testing::TestNameOf(param.param); });
 
 TEST(Cli, JsonReportHoldsTheRecord) {
   std::vector<std::string> args = FullBirth();

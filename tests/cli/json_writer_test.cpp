@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rizu::cli {
@@ -85,6 +89,102 @@ TEST(JsonWriter, WritesNumbersAsTheLibrary) {
   for (const std::int64_t n : {std::int64_t{0}, std::int64_t{-1}, std::numeric_limits<std::int64_t>::min(),
                                std::numeric_limits<std::int64_t>::max()}) {
     EXPECT_EQ(Written(Json(n), -1), LibraryDump(Json(n), -1));
+  }
+}
+
+// Double writes each number with nlohmann::detail::to_chars, the library's
+// internal that its dump uses, since no public call writes the library's
+// bytes into the text's own room. std::to_chars would not do: it gives the
+// shortest form that reads back, where the library's algorithm now and then
+// gives a digit more (16.738842000000002 for the double 16.738842 reads as)
+// or another last digit; of three million random bit patterns 4,152 came
+// out otherwise, of three million longitudes of 0 to 360, 1,928. The two
+// tests below fail when a new version of the library writes numbers another
+// way, or when its dump and that internal part ways: then look at
+// JsonWriter::Double before anything else.
+
+double Double(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+
+std::string WrittenDouble(double d) {
+  std::string out;
+  JsonWriter w(out);
+  w.Double(d);
+  return out;
+}
+
+// A large generated set of doubles of every kind the library writes in its
+// own way: random bit patterns, longitudes, short decimals, whole numbers,
+// powers of ten and their neighbours across the switch between fixed and
+// exponent form, both signs.
+TEST(JsonWriter, WritesEveryNumberOfALargeSetAsTheLibrary) {
+  std::vector<double> doubles;
+  std::mt19937_64 rng(20261212);
+  for (int i = 0; i < 200000; ++i) doubles.push_back(Double(rng()));
+  std::uniform_real_distribution<double> longitude(0.0, 360.0);
+  for (int i = 0; i < 100000; ++i) doubles.push_back(longitude(rng));
+  for (int i = 0; i < 50000; ++i) {
+    const auto digits = static_cast<double>(rng() % 100000000);
+    doubles.push_back(digits / std::pow(10.0, static_cast<double>(rng() % 12)));
+    doubles.push_back(static_cast<double>(rng() % (std::uint64_t{1} << 60)));
+  }
+  for (int e = -324; e <= 308; ++e) {
+    const double p = std::pow(10.0, e);
+    for (const double d : {p, std::nextafter(p, 0.0), std::nextafter(p, INFINITY), 1.5 * p, 123456789 * p}) {
+      doubles.push_back(d);
+    }
+  }
+  for (const double d : {0.0, 1.0, std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+                         std::numeric_limits<double>::max(), std::numeric_limits<double>::epsilon()}) {
+    doubles.push_back(d);
+  }
+  const std::size_t count = doubles.size();
+  for (std::size_t i = 0; i < count; ++i) doubles.push_back(-doubles[i]);
+
+  std::size_t differing = 0;
+  for (const double d : doubles) {
+    if (!std::isfinite(d)) continue;
+    const std::string written = WrittenDouble(d);
+    const std::string library = LibraryDump(Json(d), -1);
+    if (written != library && ++differing <= 5) {
+      ADD_FAILURE() << "the library writes " << library << ", the writer " << written;
+    }
+  }
+  EXPECT_EQ(differing, 0u) << "of " << doubles.size() << " doubles";
+}
+
+// The library's form, as the tool has always written it: ".0" after a whole
+// number, fixed form from 1e-4 up to 15 digits before the point, exponents
+// of at least two digits with their sign, and the digits the library's
+// algorithm gives where the shortest form would be another.
+TEST(JsonWriter, NumbersKeepTheLibrarysForm) {
+  const std::vector<std::pair<double, std::string>> cases{
+      {0.0, "0.0"},
+      {-0.0, "-0.0"},
+      {1.0, "1.0"},
+      {-7.0, "-7.0"},
+      {0.1, "0.1"},
+      {1.0 / 3, "0.3333333333333333"},
+      {263.1901, "263.1901"},
+      {1e-4, "0.0001"},
+      {0.00012345, "0.00012345"},
+      {1e-5, "1e-05"},
+      {123456789012345.0, "123456789012345.0"},
+      {1e15, "1e+15"},
+      {1234567890123456.0, "1.234567890123456e+15"},
+      {1e21, "1e+21"},
+      {-2.5e-300, "-2.5e-300"},
+      {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+      {std::numeric_limits<double>::denorm_min(), "5e-324"},
+      // Not the shortest forms (16.738842, 147.4148884946528, 0.091055614).
+      {0x1.0bd24bfd2e947p+4, "16.738842000000002"},
+      {0x1.26d46c43c80a8p+7, "147.41488849465281"},
+      {0x1.74f6bb43f487cp-4, "0.09105561400000001"},
+      // Not the closest of the shortest (1.2381497353139132e+15).
+      {0x1.1985ccc9bc7e5p+50, "1.2381497353139133e+15"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(WrittenDouble(value), text) << "the writer";
+    EXPECT_EQ(LibraryDump(Json(value), -1), text) << "the library's dump";
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/places/applied_place.h"
 #include "core/places/place_lookup.h"
 #include "core/record/time_zone_table.h"
+#include "validation_options.h"
 
 namespace rizu::cli {
 namespace {
@@ -174,12 +176,52 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{PlaceBirth({"--place", "Springfield", "--date", "1990-01-01"}), kExitUsage,
                 "--place: \"Springfield\" names several places alike (Springfield, Missouri, United States of "
                 "America; Springfield, Massachusetts, United States of America; Springfield, Illinois, United States "
-                "of America); add the state or country, as in --place \"Springfield Missouri\""},
-        // The validation still comes first, with its own message.
-        Refusal{PlaceBirth({"--place", "Chicago Illinois USA", "--date", "1999-02-30"}), kExitInvalidInput,
-                "Please Enter Correct Date Or Month!"},
-        Refusal{PlaceBirth({"--place", "Chicago Illinois USA", "--date", "1999-04-31"}), kExitInvalidInput,
-                "Please Enter Correct Date Or Month !"}));
+                "of America); add the state or country, as in --place \"Springfield Missouri\""}));
+
+// The cases of the validation table that change only the name or the birth
+// date: --place, and --lat with --lon, fill the rest.
+std::vector<testing::ValidationCase> NameAndDateCases() {
+  std::vector<testing::ValidationCase> cases;
+  for (const testing::ValidationCase& c : rizu::testing::ValidationCases()) {
+    const bool nameOnly = std::all_of(c.boxes.begin(), c.boxes.end(),
+                                      [](const auto& box) { return box.first == EntryControl::txtName; });
+    if (!c.startState && !c.noDirection && nameOnly) cases.push_back(c);
+  }
+  return cases;
+}
+
+class ValidationWithPlaceForms : public ::testing::TestWithParam<testing::ValidationCase> {};
+
+// When --place, or --lat and --lon, fill the place, the validation still
+// comes first, with the window's message.
+TEST_P(ValidationWithPlaceForms, TheWindowsRulesDecide) {
+  const testing::ValidationCase& c = GetParam();
+  std::string name = "Ann";
+  for (const auto& box : c.boxes) name = box.second;
+  const std::vector<std::vector<std::string>> forms{
+      {"--place", "Chicago Illinois USA"},
+      {"--lat", "41.85", "--lon", "-87.65", "--zone", "CDT", "--city", "X", "--state", "Y", "--country", "Z"}};
+  for (const std::vector<std::string>& form : forms) {
+    SCOPED_TRACE(form.front());
+    std::vector<std::string> args{"reading", "--today", "2026-12-12", "--time", "14:30",
+                                  "--date",  c.date ? testing::IsoDateOf(*c.date) : "1967-10-23"};
+    args.insert(args.end(), form.begin(), form.end());
+    if (!name.empty()) args.insert(args.end(), {"--name", name});
+    const CliResult r = RunTool(args);
+    if (!c.failure) {
+      EXPECT_EQ(r.status, kExitOk) << r.err;
+      continue;
+    }
+    EXPECT_EQ(r.status, kExitInvalidInput);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("rizuzidi-cli: " + testing::OptionsNamed(*c.failure) + ": " + c.failure->message + "\n"),
+              std::string::npos)
+        << r.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ValidationWithPlaceForms, ::testing::ValuesIn(NameAndDateCases()),
+                         [](const auto& param) { return rizu::testing::TestNameOf(param.param); });
 
 // An explicit zone settles what the place could not.
 TEST_F(ReadingPlace, ExplicitZoneSettlesAPlaceWithoutARow) {
@@ -333,10 +375,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{CoordinateBirth({"--date", "1967-10-32"}), kExitUsage, "--date (day 01-31)"},
         Refusal{CoordinateBirth({"--date", "23.10.1967"}), kExitUsage, "--date: expected a date YYYY-MM-DD"},
         Refusal{CoordinateBirth({"--time", "24:00"}), kExitUsage, "--time (hour 0-23)"},
-        Refusal{CoordinateBirth({"--time", "2pm"}), kExitUsage, "--time: expected a clock time HH:MM"},
-        // Days the month lacks are the validation's to refuse, as in the window.
-        Refusal{CoordinateBirth({"--date", "1999-02-29"}), kExitInvalidInput, "Please Enter Correct Date Or Month!"},
-        Refusal{CoordinateBirth({"--date", "1999-06-31"}), kExitInvalidInput, "Please Enter Correct Date Or Month !"}));
+        Refusal{CoordinateBirth({"--time", "2pm"}), kExitUsage, "--time: expected a clock time HH:MM"}));
+// (A day its month lacks, 1999-06-31, is no malformed value: the validation
+// refuses it, as in the window; see ValidationWithPlaceForms.)
 
 }  // namespace
 }  // namespace rizu::cli

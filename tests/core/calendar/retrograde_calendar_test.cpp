@@ -4,7 +4,11 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "core/calendar/calendar_svg.h"
 
 #include "core/retro/literal_retrograde.h"
 
@@ -127,6 +131,39 @@ TEST(RangeCalendar, ListsPeriodsWithoutABirth) {
   EXPECT_THROW(RangeCalendar({2000, 3, 15}, {2000, 3, 14}), std::invalid_argument);
   EXPECT_THROW(RangeCalendar({1900, 2, 29}, {1900, 3, 14}), std::invalid_argument);
   EXPECT_THROW(BirthCalendar({1900, 2, 29}), std::invalid_argument);
+}
+
+// The station tables cover 1900-01-01 to 2050-12-31, both days included (the
+// README, docs/architecture.md and `calendar`'s refusal name these ends):
+// the two end days are inside, the days beside them outside.
+TEST(WithinStationTables, HoldsBothEndDays) {
+  EXPECT_TRUE(WithinStationTables({1900, 1, 1}));
+  EXPECT_TRUE(WithinStationTables({2050, 12, 31}));
+  EXPECT_TRUE(WithinStationTables({1900, 1, 2}));
+  EXPECT_TRUE(WithinStationTables({2050, 12, 30}));
+  EXPECT_FALSE(WithinStationTables({1899, 12, 31}));
+  EXPECT_FALSE(WithinStationTables({2051, 1, 1}));
+}
+
+// A window that starts on the first table day or ends on the last stays
+// within the tables: its picture shades nothing and its legend has no
+// "outside the station tables" line. One day further out, it has.
+TEST(CalendarSvg, NoOutsideLineForAWindowThatEndsOnATableEnd) {
+  const std::vector<std::pair<CivilDate, CivilDate>> inside{
+      {{1900, 1, 1}, {1900, 1, 1}},   {{1900, 1, 1}, {1900, 6, 30}}, {{2050, 7, 1}, {2050, 12, 31}},
+      {{2050, 12, 31}, {2050, 12, 31}}, {{1900, 1, 1}, {2050, 12, 31}}};
+  for (const auto& [from, to] : inside) {
+    const std::string svg = CalendarSvg(RangeCalendar(from, to));
+    EXPECT_EQ(svg.find("Outside the station tables"), std::string::npos)
+        << FormatCalendarDate(from) << " to " << FormatCalendarDate(to);
+  }
+  const std::vector<std::pair<CivilDate, CivilDate>> leaving{{{1899, 12, 31}, {1900, 6, 30}},
+                                                             {{2050, 7, 1}, {2051, 1, 1}}};
+  for (const auto& [from, to] : leaving) {
+    const std::string svg = CalendarSvg(RangeCalendar(from, to));
+    EXPECT_NE(svg.find("Outside the station tables (1900 to 2050): periods there are not listed"), std::string::npos)
+        << FormatCalendarDate(from) << " to " << FormatCalendarDate(to);
+  }
 }
 
 TEST(AddMonths, ClampsToTheMonthsLastDay) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -198,6 +199,64 @@ INSTANTIATE_TEST_SUITE_P(Births, TopocentricResultsTest,
                                                      "Ve/Sa/Ve", "Su/Su", "Ve/Ke"},
                                            TopoBirth{"Honolulu 1900", Honolulu1900(), kToday, "Sa/Me/Ve",
                                                      "Sa/Sa/Ju", "", ""}));
+
+// A birth typed with a zone row (its west-positive hour and minute texts) at
+// a place in degrees and minutes.
+BirthRecord TypedAt(BirthRecord r, int zoneWestHours, int zoneWestMinutes, int latDegrees, int latMinutes, bool north,
+                    int lonDegrees, int lonMinutes, bool east) {
+  r.ZoneHours = static_cast<std::int16_t>(std::abs(zoneWestHours));
+  r.ZoneMinutes = static_cast<std::int16_t>(std::abs(zoneWestMinutes));
+  r.ZoneHourText = std::to_string(zoneWestHours);
+  r.ZoneMinuteText = std::to_string(zoneWestMinutes);
+  r.LatDegrees = static_cast<std::int16_t>(latDegrees);
+  r.LatMinutes = static_cast<std::int16_t>(latMinutes);
+  r.NorthSelected = north;
+  r.LonDegrees = static_cast<std::int16_t>(lonDegrees);
+  r.LonMinutes = static_cast<std::int16_t>(lonMinutes);
+  r.EastSelected = east;
+  return r;
+}
+
+// Births whose geocentric and topocentric Moon lie in two different mansions
+// of 13 deg 20' (mansion k covers k * 13.3333 to (k + 1) * 13.3333 degrees,
+// Aswini first): the last four rows of tests/data/chart/swiss_ephemeris.tsv,
+// the Swiss Ephemeris places named below, each 0.2 degrees or more from the
+// border, where the chart lies within 0.05 of them.
+struct MansionBirth {
+  const char* label;
+  BirthRecord record;
+  const char* mansion;
+  const char* topoMansion;
+};
+
+void PrintTo(const MansionBirth& c, std::ostream* os) { *os << c.label; }
+
+class MansionsTest : public ::testing::TestWithParam<MansionBirth> {};
+
+TEST_P(MansionsTest, EachFromItsOwnMoon) {
+  const MansionBirth& c = GetParam();
+  EphemerisWestern s;
+  DeriveMoonChart(c.record, kToday, s);
+  EXPECT_EQ(s.MoonMansion, c.mansion) << c.label << ": Moon " << s.MoonLongitude;
+  EXPECT_EQ(s.TopoMoonMansion, c.topoMansion) << c.label << ": topocentric Moon " << s.TopoMoonLongitude;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Births, MansionsTest,
+    ::testing::Values(
+        // Moon 0.4805 (mansion 0), topocentric 359.5345 (mansion 26), across 0 Aries.
+        MansionBirth{"Chicago 2024-05-04 15:28 CST, 41 51 N 87 39 W",
+                     TypedAt(Birth(2024, 5, 4, 15, 28), 6, 0, 41, 51, true, 87, 39, false), "Aswini", "Revati"},
+        // Moon 226.0018 (16), topocentric 226.9303 (17).
+        MansionBirth{"Mumbai 1978-10-05 07:58 IST, 18 58 N 72 50 E",
+                     TypedAt(Birth(1978, 10, 5, 7, 58), -5, -30, 18, 58, true, 72, 50, true), "Anuradha",
+                     "Jyeshtha"},
+        // Moon 39.6270 (2), topocentric 40.4989 (3).
+        MansionBirth{"Santiago 1922-09-10 22:43 AST, 33 27 S 70 40 W",
+                     TypedAt(Birth(1922, 9, 10, 22, 43), 4, 0, 33, 27, false, 70, 40, false), "Krittika", "Rohini"},
+        // Moon 240.4306 (18), topocentric 239.5849 (17).
+        MansionBirth{"Perth 2043-01-07 14:38 AWST, 31 57 S 115 51 E",
+                     TypedAt(Birth(2043, 1, 7, 14, 38), -8, 0, 31, 57, false, 115, 51, true), "Mula", "Jyeshtha"}));
 
 TEST(DeriveMoonChartTest, NextPeriodsStartWhereEachMoonsShareRunsOut) {
   EphemerisWestern s;

@@ -37,7 +37,21 @@ INSTANTIATE_TEST_SUITE_P(Moments, DaysSinceJ2000Test,
                                            DaysCase{1900, 3, 1, 0, 0, -36465.5},
                                            // Every fourth year is a leap year: one day off before March 1900.
                                            DaysCase{1900, 1, 1, 12, 0, -36525},
-                                           DaysCase{1975, 3, 5, 14, 30, -9067.8958333}));
+                                           DaysCase{1975, 3, 5, 14, 30, -9067.8958333},
+                                           // February, where the month's term (m + 9) / 12 still counts the
+                                           // year as its own, and its neighbours. Expected: Swiss Ephemeris
+                                           // 2.10 swe_julday(y, m, d, hours, SE_GREG_CAL) - 2451545.0
+                                           // (2446841.75, 2433314.0, 2460370.28125, 2469866.4993055556,
+                                           // 2460340.5 and 2460370.5).
+                                           DaysCase{1987, 2, 15, 6, 0, -4703.25},
+                                           DaysCase{1950, 2, 1, 12, 0, -18231},
+                                           DaysCase{2024, 2, 29, 18, 45, 8825.28125},
+                                           DaysCase{2050, 2, 28, 23, 59, 18321.4993055556},
+                                           DaysCase{2024, 1, 31, 0, 0, 8795.5},
+                                           DaysCase{2024, 3, 1, 0, 0, 8825.5},
+                                           // swe_julday gives 2415079.0 (-36466); the four-year rule counts
+                                           // 1900 as a leap year, one day less before March 1900.
+                                           DaysCase{1900, 2, 28, 12, 0, -36467}));
 
 struct MomentCase {
   BirthRecord record;

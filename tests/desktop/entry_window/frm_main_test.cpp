@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "desktop/shared/click_label.h"
 #include "desktop/shared/frm_about.h"
@@ -35,6 +36,7 @@
 #include "core/command/calculate_command.h"
 #include "desktop/entry_window/frm_main.h"
 #include "fake_services.h"
+#include "validation_cases.h"
 
 using namespace rizu;
 using rizu::testing::FakeServices;
@@ -585,80 +587,49 @@ class FrmMainTest : public QObject {
     QVERIFY(services_->messages.shown.empty());
   }
 
+  // Every case of the validation table the core and the tool share
+  // (tests/core/command/validation_cases.h), typed into the window.
   void validation_data() {
-    QTest::addColumn<QString>("emptyBox");     // a box emptied after filling every input
-    QTest::addColumn<QString>("clearPair");    // "lat", "lon" or ""
-    QTest::addColumn<int>("day");              // 1-31, 0 keeps the filled day
-    QTest::addColumn<int>("month");            // 1-12, 0 keeps the filled month
-    QTest::addColumn<int>("year");             // 0 keeps the filled year
-    QTest::addColumn<QString>("message");      // empty when the inputs pass
-    QTest::addColumn<bool>("information");     // icon
-    QTest::addColumn<QString>("focus");        // box that gets the focus, empty when it stays
-
-    QTest::newRow("name empty") << "txtName" << "" << 0 << 0 << 0 << "Please Enter Your Name" << false << "txtName";
-    QTest::newRow("lat degrees empty") << "txtLatD" << "" << 0 << 0 << 0 << "Please Enter Degree of Latitude"
-                                       << false << "txtLatD";
-    QTest::newRow("lat minutes empty") << "txtLatM" << "" << 0 << 0 << 0 << "Please Enter Minutes of Latitude"
-                                       << false << "txtLatM";
-    QTest::newRow("lon degrees empty") << "txtLonD" << "" << 0 << 0 << 0 << "Please Enter Degree of Longitude"
-                                       << false << "txtLonD";
-    QTest::newRow("lon minutes empty") << "txtLonM" << "" << 0 << 0 << 0 << "Please Enter Minute of Longitude"
-                                       << false << "txtLonM";
-    QTest::newRow("city empty") << "txtCity" << "" << 0 << 0 << 0 << "Please Enter Your City name" << false
-                                << "txtCity";
-    QTest::newRow("state empty") << "txtState" << "" << 0 << 0 << 0 << "Please Enter Your State name" << false
-                                 << "txtState";
-    QTest::newRow("country empty") << "txtCountry" << "" << 0 << 0 << 0 << "Please Enter Your Country name"
-                                   << false << "txtCountry";
-    QTest::newRow("no latitude direction") << "" << "lat" << 0 << 0 << 0
-                                           << "Please Select Direction For The Latitude" << false << "";
-    QTest::newRow("no longitude direction") << "" << "lon" << 0 << 0 << 0
-                                            << "Please Select Direction For The Longitude" << false << "";
-    QTest::newRow("29 February 1999") << "" << "" << 29 << 2 << 1999 << "Please Enter Correct Date Or Month!"
-                                      << true << "";
-    QTest::newRow("30 February 2000") << "" << "" << 30 << 2 << 2000 << "Please Enter Correct Date Or Month!"
-                                      << true << "";
-    QTest::newRow("31 April") << "" << "" << 31 << 4 << 0 << "Please Enter Correct Date Or Month !" << true << "";
-    QTest::newRow("31 November") << "" << "" << 31 << 11 << 0 << "Please Enter Correct Date Or Month !" << true
-                                 << "";
-    QTest::newRow("29 February 1996 passes") << "" << "" << 29 << 2 << 1996 << "" << false << "";
-    QTest::newRow("29 February 1900 (no such day)") << "" << "" << 29 << 2 << 1900
-                                                    << "Please Enter Correct Date Or Month!" << true << "";
-    QTest::newRow("31 May passes") << "" << "" << 31 << 5 << 0 << "" << false << "";
-    QTest::newRow("30 April passes") << "" << "" << 30 << 4 << 0 << "" << false << "";
+    QTest::addColumn<int>("index");
+    const std::vector<rizu::testing::ValidationCase>& cases = rizu::testing::ValidationCases();
+    for (std::size_t i = 0; i < cases.size(); ++i) QTest::newRow(cases[i].label) << static_cast<int>(i);
   }
 
   void validation() {
-    QFETCH(QString, emptyBox);
-    QFETCH(QString, clearPair);
-    QFETCH(int, day);
-    QFETCH(int, month);
-    QFETCH(int, year);
-    QFETCH(QString, message);
-    QFETCH(bool, information);
-    QFETCH(QString, focus);
-    FillValidInputs();
-    if (!emptyBox.isEmpty()) Box(emptyBox)->clear();
-    if (clearPair == "lat") ClearOptionPair(W().optLatSouth);
-    if (clearPair == "lon") ClearOptionPair(W().optLongEast);
-    if (day) W().cboDate->setCurrentIndex(day - 1);
-    if (month) W().cboMonth->setCurrentIndex(month - 1);
-    if (year) W().cboYear->setCurrentIndex(year - 1900);
+    QFETCH(int, index);
+    const rizu::testing::ValidationCase& c = rizu::testing::ValidationCases().at(static_cast<std::size_t>(index));
+    if (!c.startState) FillValidInputs();
+    for (const auto& [box, text] : c.boxes) {
+      QLineEdit* edit = Box(QString::fromUtf8(rizu::testing::ControlName(box).data()));
+      QVERIFY(edit);
+      edit->setText(QString::fromStdString(text));
+    }
+    if (c.noDirection == rizu::testing::DirectionPair::Latitude) ClearOptionPair(W().optLatSouth);
+    if (c.noDirection == rizu::testing::DirectionPair::Longitude) ClearOptionPair(W().optLongEast);
+    if (c.date) {
+      W().cboDate->setCurrentIndex(c.date->day - 1);
+      W().cboMonth->setCurrentIndex(c.date->month - 1);
+      W().cboYear->setCurrentIndex(c.date->year - kFirstYear);
+    }
     W().cmdCalculate->setFocus();
 
     const bool ok = W().ValidateInput();
 
-    QCOMPARE(ok, message.isEmpty());
-    if (message.isEmpty()) {
+    QCOMPARE(ok, !c.failure.has_value());
+    if (!c.failure) {
       QVERIFY(services_->messages.shown.empty());
       return;
     }
+    const ValidationFollowUp& followUp = c.failure->followUp;
     QCOMPARE(services_->messages.shown.size(), std::size_t{1});
-    QCOMPARE(services_->messages.shown[0].text, message);
-    QCOMPARE(services_->messages.shown[0].icon, information ? MessageIcon::Information : MessageIcon::Critical);
-    QCOMPARE(QApplication::focusWidget(), focus.isEmpty() ? static_cast<QWidget*>(W().cmdCalculate) : Box(focus));
-    if (clearPair == "lat") QVERIFY(W().optLatSouth[0]->isChecked());  // "South" chosen
-    if (clearPair == "lon") QVERIFY(W().optLongEast[0]->isChecked());  // "East" chosen
+    QCOMPARE(services_->messages.shown[0].text, QString::fromStdString(c.failure->message));
+    QCOMPARE(services_->messages.shown[0].icon, c.failure->icon);
+    QCOMPARE(QApplication::focusWidget(),
+             followUp.focus == EntryControl::None
+                 ? static_cast<QWidget*>(W().cmdCalculate)
+                 : Box(QString::fromUtf8(rizu::testing::ControlName(followUp.focus).data())));
+    if (followUp.chooseSouth) QVERIFY(W().optLatSouth[0]->isChecked());  // "South" chosen
+    if (followUp.chooseEast) QVERIFY(W().optLongEast[0]->isChecked());   // "East" chosen
   }
 
   void allEmptyShowsOnlyTheNameMessage() {
