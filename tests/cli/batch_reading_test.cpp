@@ -31,6 +31,14 @@ std::vector<nlohmann::json> Answers(const std::string& out) {
   return lines;
 }
 
+// The answers of a batch in which some row fails.
+std::vector<nlohmann::json> BatchAnswers(const std::string& csv) {
+  std::istringstream in(csv);
+  std::ostringstream out;
+  EXPECT_EQ(RunBatch(in, out, {{"today", "2026-12-12"}}), kExitInvalidInput);
+  return Answers(out.str());
+}
+
 struct RowCase {
   std::string row;  // one data line, without its line break
   int status;
@@ -60,11 +68,8 @@ TEST(BatchReading, AnswersEveryRowInOrder) {
   };
   std::string csv = kHeader;
   for (const RowCase& c : cases) csv += c.row + "\n";
-  std::istringstream in(csv);
-  std::ostringstream out;
-  EXPECT_EQ(RunBatch(in, out, {{"today", "2026-12-12"}}), kExitInvalidInput);
-  const std::vector<nlohmann::json> answers = Answers(out.str());
-  ASSERT_EQ(answers.size(), cases.size()) << out.str();
+  const std::vector<nlohmann::json> answers = BatchAnswers(csv);
+  ASSERT_EQ(answers.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const nlohmann::json& a = answers[i];
     SCOPED_TRACE(cases[i].row);
@@ -108,11 +113,8 @@ TEST(BatchReading, AnswersEveryCaseOfTheValidationTable) {
     csv += joined(cells);
     cases.push_back(c);
   }
-  std::istringstream in(csv);
-  std::ostringstream out;
-  EXPECT_EQ(RunBatch(in, out, {{"today", "2026-12-12"}}), kExitInvalidInput);
-  const std::vector<nlohmann::json> answers = Answers(out.str());
-  ASSERT_EQ(answers.size(), cases.size()) << out.str();
+  const std::vector<nlohmann::json> answers = BatchAnswers(csv);
+  ASSERT_EQ(answers.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const nlohmann::json& a = answers[i];
     SCOPED_TRACE(cases[i].label);
