@@ -79,13 +79,16 @@ std::optional<CsvRecord> CsvReader::Next() {
   std::streambuf& buf = *in_.rdbuf();
   while (true) {
     text_.clear();
+    // Room for the longest line, the CR of a CR LF and, before the first
+    // line, a byte-order mark: neither counts towards the line's length.
+    const std::size_t room = kLongestCsvLine + 1 + (line_ == 0 ? kByteOrderMark.size() : 0);
     bool tooLong = false;
     bool any = false;
     int c = 0;
     while ((c = buf.sbumpc()) != std::char_traits<char>::eof()) {
       any = true;
       if (c == '\n') break;
-      if (text_.size() < kLongestCsvLine) {
+      if (text_.size() < room) {
         text_.push_back(static_cast<char>(c));
       } else {
         tooLong = true;
@@ -95,6 +98,7 @@ std::optional<CsvRecord> CsvReader::Next() {
     ++line_;
     if (!text_.empty() && text_.back() == '\r') text_.pop_back();
     if (line_ == 1 && text_.starts_with(kByteOrderMark)) text_.erase(0, kByteOrderMark.size());
+    if (text_.size() > kLongestCsvLine) tooLong = true;
     if (text_.empty() && !tooLong) continue;
     CsvRecord r;
     if (tooLong) {

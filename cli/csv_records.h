@@ -21,8 +21,9 @@ struct CsvRecord {
 // unclosed quote spoils its own line only. Lines end with LF or CR LF;
 // empty lines are skipped; a UTF-8 byte-order mark before the first line is
 // dropped. A line that is not valid UTF-8, has a stray or unclosed quote, or
-// is longer than kLongestCsvLine bytes comes back with a fault and no
-// fields, and reading goes on with the next line.
+// is longer than kLongestCsvLine bytes (its line end and a byte-order mark
+// not counted) comes back with a fault and no fields, and reading goes on
+// with the next line.
 class CsvReader {
  public:
   static constexpr std::size_t kLongestCsvLine = 65536;

@@ -9,7 +9,8 @@ seconds="${1:-30}"
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(calculate_fuzzer document_sinks_fuzzer place_atlas_fuzzer cli_args_fuzzer zone_suggestion_fuzzer)
+  targets=(calculate_fuzzer document_sinks_fuzzer place_atlas_fuzzer cli_args_fuzzer zone_suggestion_fuzzer
+           batch_csv_fuzzer)
 fi
 scripts/bootstrap.sh test
 cmake --preset fuzz >/dev/null
