@@ -42,7 +42,7 @@ std::optional<std::string> ZoneProblem(const PlaceFill& fill, const std::optiona
 
 }  // namespace
 
-PlaceFinder::PlaceFinder() { LoadTimeZoneTable(zones_); }
+PlaceFinder::PlaceFinder() : zones_(FixedTimeZoneTable()) {}
 
 PlaceFinder::~PlaceFinder() = default;
 

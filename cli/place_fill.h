@@ -10,6 +10,7 @@
 #include "core/places/applied_place.h"
 #include "core/places/place_atlas.h"
 #include "core/places/place_lookup.h"
+#include "core/places/zone_suggestion.h"
 #include "core/record/time_zone_table.h"
 
 namespace rizu::cli {
@@ -51,7 +52,7 @@ class PlaceFinder {
     std::vector<AtlasCity> rivals;
   };
   std::unique_ptr<PlaceLookup> lookup_;
-  TimeZoneTable zones_;
+  ZoneRows zones_;
   std::map<std::string, Named, std::less<>> bestMatches_;
 };
 

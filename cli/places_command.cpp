@@ -79,8 +79,9 @@ int RunPlaces(const PlacesOptions& o, const CLI::App& sub) {
     std::cerr << "rizuzidi-cli: no place in the atlas matches " << QuotedForMessage(o.query) << "\n";
     return kExitNoPlace;
   }
-  TimeZoneTable zones;
-  LoadTimeZoneTable(zones);
+  TimeZoneTable table;
+  LoadTimeZoneTable(table);
+  const ZoneRows zones(table);
   for (const AtlasMatch& match : matches) {
     const AtlasCity& city = match.city;
     const PlaceEntryValues v = lookup->EntryValues(city, zones, when);

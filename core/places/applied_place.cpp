@@ -9,6 +9,11 @@ namespace rizu {
 
 PlaceEntryValues EntryValuesOf(const AtlasCity& city, const TimeZoneTable& zones,
                                const std::optional<LocalDateTime>& birth) {
+  return EntryValuesOf(city, ZoneRows(zones), birth);
+}
+
+PlaceEntryValues EntryValuesOf(const AtlasCity& city, const ZoneRows& zones,
+                               const std::optional<LocalDateTime>& birth) {
   PlaceEntryValues v;
   const DegreesMinutes lat = ToDegreesMinutes(city.latitude);
   const DegreesMinutes lon = ToDegreesMinutes(city.longitude);

@@ -7,6 +7,7 @@
 #include "core/places/place_atlas.h"
 #include "core/places/zone_clock.h"
 #include "core/record/time_zone_table.h"
+#include "core/places/zone_suggestion.h"
 
 namespace rizu {
 
@@ -49,6 +50,8 @@ struct PlaceEntryValues {
 //           with their directions; with a readable birth moment whose
 //           offset a zone row reproduces, that row and its daylight-saving
 //           box; zoneSlot -1 otherwise
+PlaceEntryValues EntryValuesOf(const AtlasCity& city, const ZoneRows& zones,
+                               const std::optional<LocalDateTime>& birth);
 PlaceEntryValues EntryValuesOf(const AtlasCity& city, const TimeZoneTable& zones,
                                const std::optional<LocalDateTime>& birth);
 

@@ -7,7 +7,7 @@ class AtlasLookup final : public PlaceLookup {
  public:
   std::vector<AtlasMatch> Find(std::string_view phrase) override { return CompiledAtlas().FindRanked(phrase); }
 
-  PlaceEntryValues EntryValues(const AtlasCity& city, const TimeZoneTable& zones,
+  PlaceEntryValues EntryValues(const AtlasCity& city, const ZoneRows& zones,
                                const std::optional<LocalDateTime>& birth) const override {
     return EntryValuesOf(city, zones, birth);
   }

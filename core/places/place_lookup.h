@@ -18,7 +18,7 @@ class PlaceLookup {
   // The atlas's matches, best first, with their ranks.
   virtual std::vector<AtlasMatch> Find(std::string_view phrase) = 0;
   // EntryValuesOf for a city.
-  virtual PlaceEntryValues EntryValues(const AtlasCity& city, const TimeZoneTable& zones,
+  virtual PlaceEntryValues EntryValues(const AtlasCity& city, const ZoneRows& zones,
                                        const std::optional<LocalDateTime>& birth) const = 0;
 };
 

@@ -16,13 +16,13 @@ bool IsDaylightRow(const TimeZoneTable& table, int slot) {
   return name.find("Daylight") != std::string::npos || name.find("Summer") != std::string::npos;
 }
 
-std::optional<int> BestRow(const TimeZoneTable& table, int offsetMinutes, const ZoneClockState& state) {
+std::optional<int> BestRow(const ZoneRows& rows, int offsetMinutes, const ZoneClockState& state) {
   std::optional<int> best;
   std::tuple<bool, bool> bestKey{};
   for (int slot = 0; slot < kZoneRowsUsed; ++slot) {
-    if (ZoneRowOffsetMinutes(table, slot) != offsetMinutes) continue;
-    const std::tuple<bool, bool> key{ZoneRowAbbreviation(table, slot) == state.abbreviation,
-                                     IsDaylightRow(table, slot) == state.daylightSaving};
+    const ZoneRows::Row& row = rows.Rows()[static_cast<std::size_t>(slot)];
+    if (row.offsetMinutes != offsetMinutes) continue;
+    const std::tuple<bool, bool> key{row.abbreviation == state.abbreviation, row.daylight == state.daylightSaving};
     if (!best || key > bestKey) {
       best = slot;
       bestKey = key;
@@ -42,12 +42,25 @@ std::optional<int> ZoneRowOffsetMinutes(const TimeZoneTable& table, int slot) {
   return -(*hours * kMinutesPerHour + *minutes);
 }
 
+ZoneRows::ZoneRows(const TimeZoneTable& table) {
+  for (int slot = 0; slot < kZoneRowsUsed; ++slot) {
+    Row& row = rows_[static_cast<std::size_t>(slot)];
+    row.offsetMinutes = ZoneRowOffsetMinutes(table, slot);
+    row.abbreviation = ZoneRowAbbreviation(table, slot);
+    row.daylight = IsDaylightRow(table, slot);
+  }
+}
+
 std::optional<ZoneSuggestion> SuggestZoneRow(const TimeZoneTable& table, const ZoneClockState& state) {
-  if (const auto slot = BestRow(table, state.utcOffsetMinutes, state)) return ZoneSuggestion{*slot, false};
+  return SuggestZoneRow(ZoneRows(table), state);
+}
+
+std::optional<ZoneSuggestion> SuggestZoneRow(const ZoneRows& rows, const ZoneClockState& state) {
+  if (const auto slot = BestRow(rows, state.utcOffsetMinutes, state)) return ZoneSuggestion{*slot, false};
   if (state.daylightSaving) {
     ZoneClockState standard = state;
     standard.daylightSaving = false;
-    if (const auto slot = BestRow(table, state.utcOffsetMinutes - kMinutesPerHour, standard)) {
+    if (const auto slot = BestRow(rows, state.utcOffsetMinutes - kMinutesPerHour, standard)) {
       return ZoneSuggestion{*slot, true};
     }
   }

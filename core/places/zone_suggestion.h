@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,24 @@ struct ZoneSuggestion {
 //           nullopt for an empty or unreadable slot
 std::optional<int> ZoneRowOffsetMinutes(const TimeZoneTable& table, int slot);
 
+// The rows of a zone table as a suggestion compares them: each row's
+// offset, abbreviation and whether it is a daylight or summer row, read
+// once, so that a suggestion does not read 71 rows of text again.
+class ZoneRows {
+ public:
+  explicit ZoneRows(const TimeZoneTable& table);
+
+  struct Row {
+    std::optional<int> offsetMinutes;  // ZoneRowOffsetMinutes
+    std::string abbreviation;
+    bool daylight = false;
+  };
+  const std::array<Row, kZoneRowsUsed>& Rows() const { return rows_; }
+
+ private:
+  std::array<Row, kZoneRowsUsed> rows_;
+};
+
 // Chooses the row for a tz reading. First choice: a row whose offset equals
 // the offset in force, with the box unticked. Among several, the row whose
 // abbreviation equals the tz abbreviation wins; then a daylight or summer row
@@ -29,6 +48,7 @@ std::optional<int> ZoneRowOffsetMinutes(const TimeZoneTable& table, int slot);
 // slot. Failing that, when daylight saving is in force, a row one hour behind
 // with the box ticked (the box adds that hour), chosen the same way. nullopt
 // when no row fits.
+std::optional<ZoneSuggestion> SuggestZoneRow(const ZoneRows& rows, const ZoneClockState& state);
 std::optional<ZoneSuggestion> SuggestZoneRow(const TimeZoneTable& table, const ZoneClockState& state);
 
 }  // namespace rizu
