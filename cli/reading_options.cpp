@@ -1,9 +1,11 @@
 #include "cli/reading_options.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "cli/cli_support.h"
 #include "cli/value_forms.h"
@@ -30,18 +32,27 @@ consteval std::size_t Option(std::string_view name) {
   throw "not a birth option";
 }
 
+// The birth options' names in the order of BirthValues, each with its
+// position in kBirthOptions.
+constexpr std::array<std::pair<std::string_view, std::size_t>, kBirthOptionCount> kOptionsByName = [] {
+  std::array<std::pair<std::string_view, std::size_t>, kBirthOptionCount> byName{};
+  for (std::size_t i = 0; i < kBirthOptionCount; ++i) byName[i] = {kBirthOptions[i].name, i};
+  std::sort(byName.begin(), byName.end());
+  return byName;
+}();
+
 // Reads the given values by option; messages name the option as typed. The
 // values are sorted out by option once, so that each look-up is an index.
 class Given {
  public:
+  // Both the values and kOptionsByName are in the order of their names:
+  // one walk through both pairs them (a batch does this for every row).
   explicit Given(const BirthValues& values) {
+    auto option = kOptionsByName.begin();
     for (const auto& [name, value] : values) {
-      for (std::size_t i = 0; i < kBirthOptionCount; ++i) {
-        if (kBirthOptions[i].name == name) {
-          values_[i] = &value;
-          break;
-        }
-      }
+      while (option != kOptionsByName.end() && option->first < name) ++option;
+      if (option == kOptionsByName.end()) break;
+      if (option->first == name) values_[option->second] = &value;
     }
   }
 
