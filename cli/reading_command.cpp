@@ -1,12 +1,13 @@
 #include "cli/reading_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <thread>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/batch_reading.h"
@@ -16,6 +17,7 @@
 #include "cli/line_endings.h"
 #include "cli/platform_edge.h"
 #include "cli/reading_options.h"
+#include "cli/stop_signals.h"
 #include "cli/text_wrap.h"
 #include "core/command/calculate_command.h"
 #include "core/record/time_zone_table.h"
@@ -73,17 +75,6 @@ bool IsReadingFormat(const std::string& format) {
   return format == "text" || format == "html" || format == "rtf" || format == "json";
 }
 
-const char* SignalName(int signal) {
-  switch (signal) {
-    case 2:
-      return "an interrupt (SIGINT)";
-    case 15:
-      return "a request to end (SIGTERM)";
-    default:
-      return "a signal";
-  }
-}
-
 int RunBatchFrom(const std::string& file, const BirthValues& values, const OutputOptions& o, const CLI::App& sub) {
   if (sub.count("--crlf") > 0) throw UsageError("--crlf applies to a single reading's --format text only");
   const std::string format = sub.count("--format") > 0 ? o.format : "json";
@@ -119,7 +110,7 @@ int RunBatchFrom(const std::string& file, const BirthValues& values, const Outpu
     status = run(in);
   }
   if (status > 128) {
-    std::cerr << "rizuzidi-cli: --batch stopped by " << SignalName(status - 128)
+    std::cerr << "rizuzidi-cli: --batch stopped by " << StopSignalName(status - 128)
               << "; the rows read before it are answered in full\n";
   }
   return status;

@@ -42,4 +42,10 @@ StopSignalWatch::~StopSignalWatch() {
 
 int StopSignal() { return stopSignal.load(); }
 
+const char* StopSignalName(int signal) {
+  if (signal == SIGINT) return "an interrupt (SIGINT)";
+  if (signal == SIGTERM) return "a request to end (SIGTERM)";
+  return "a signal";
+}
+
 }  // namespace rizu::cli

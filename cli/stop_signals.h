@@ -25,4 +25,7 @@ class StopSignalWatch {
 // 0 while none did.
 int StopSignal();
 
+// What a person is told the signal was: "an interrupt (SIGINT)".
+const char* StopSignalName(int signal);
+
 }  // namespace rizu::cli

@@ -6,8 +6,8 @@
 #include "core/ground/civil_date.h"
 #include "core/places/place_atlas.h"
 #include "core/places/zone_clock.h"
-#include "core/record/time_zone_table.h"
 #include "core/places/zone_suggestion.h"
+#include "core/record/time_zone_table.h"
 
 namespace rizu {
 
